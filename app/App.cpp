@@ -1,0 +1,112 @@
+#include "app/App.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "app/FrontEnd.h"
+#include "content/Content.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/EventSystem.h"
+
+namespace sc::app {
+namespace {
+std::vector<FrameDriver>& Drivers() {
+  static std::vector<FrameDriver> d;
+  return d;
+}
+
+bool LoadFirstScene(const std::string& scene) {
+  if (scene.empty()) return SceneManager::LoadSceneNow(0);
+  char* end = nullptr;
+  long idx = std::strtol(scene.c_str(), &end, 10);
+  if (end && *end == '\0') return SceneManager::LoadSceneNow(static_cast<int>(idx));
+  return SceneManager::LoadSceneNow(scene);
+}
+}  // namespace
+
+void AddFrameDriver(FrameDriver d) { Drivers().push_back(std::move(d)); }
+
+int Run(const Options& o) {
+  std::unique_ptr<FrontEnd> fe;
+  if (o.headless) {
+    fe = MakeHeadlessFrontEnd(o);
+  } else {
+    if (!DisplayAvailable()) {
+      std::fprintf(stderr,
+                   "steel-convoy: no display found. Run it on a desktop (DISPLAY or WAYLAND_DISPLAY set), "
+                   "or add --headless to run without a window.\n");
+      return 2;
+    }
+    fe = MakeWindowFrontEnd(o);
+    if (!fe) return 2;
+  }
+
+  std::string saveFile = o.save.empty() ? Prefs::DefaultFile() : o.save;
+  Prefs::Open(saveFile);
+  if (!o.log.empty()) Log::SetFile(o.log);
+  Random::Seed(o.seed);
+  Application::SetOffline(o.offline);
+  Application::ClearQuit();
+  Engine::Reset();
+  Engine::AddEndFrameHook([] {
+    if (Prefs::dirty()) Prefs::Save();
+  });
+  if (!fe->Open()) {
+    Prefs::Close();
+    return 2;
+  }
+  Engine::SetRenderCallback([&fe] { fe->Render(); });
+  content::Initialize();
+  if (!LoadFirstScene(o.scene)) {
+    std::fprintf(stderr, "steel-convoy: unknown scene '%s' (use Splash, MainMenu, Gameplay or 0..2)\n",
+                 o.scene.c_str());
+    fe->Close();
+    Engine::Shutdown();
+    Prefs::Close();
+    return 2;
+  }
+
+  int status = 0;
+  long frame = 0;
+  while (true) {
+    if (o.frames >= 0 && frame >= o.frames) break;
+    if (o.seconds >= 0 && Time::realtimeSinceStartup() >= o.seconds - 1e-4f) break;
+    if (!fe->Pump() || Application::quitRequested()) break;
+    float dt = fe->NextFrameDelta();
+    int driverStatus = -1;
+    for (auto& d : Drivers()) {
+      int r = d(dt);
+      if (r >= 0 && driverStatus < 0) driverStatus = r;
+    }
+    if (driverStatus >= 0) {
+      status = driverStatus;
+      break;
+    }
+    Engine::Frame(dt);
+    fe->Audio(dt);
+    Input::EndFrame();
+    ++frame;
+  }
+
+  if (!o.screenshot.empty() && !fe->SaveScreenshot(o.screenshot) && status == 0) status = 1;
+  Engine::SendApplicationQuit();
+  Prefs::Save();
+  if (o.dumpPrefs) std::printf("%s\n", Prefs::DumpJson().c_str());
+  fe->Close();
+  Engine::Shutdown();
+  EventSystem::Reset();
+  AudioSystem::Reset();
+  Prefs::Close();
+  Drivers().clear();
+  return status;
+}
+
+}  // namespace sc::app

@@ -1,0 +1,31 @@
+#pragma once
+// The command line of steel-convoy (a stable interface, used by the tests).
+#include <string>
+
+namespace sc::app {
+
+struct Options {
+  bool headless = false;
+  int fps = 60;
+  float seconds = -1;  // < 0: no limit
+  long frames = -1;    // < 0: no limit
+  std::string save;    // empty: the platform save folder
+  unsigned seed = 1;
+  bool seedGiven = false;
+  std::string scene;  // name or build index; empty: the splash
+  std::string script;
+  bool autoplay = false;
+  bool offline = false;
+  bool dumpPrefs = false;
+  std::string screenshot;
+  std::string log;
+  std::string config;  // settings file (ad keys, web links)
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+};
+
+// Parses argv; on error or --help prints and returns false with `exitCode` set.
+bool ParseOptions(int argc, char** argv, Options& out, int& exitCode);
+
+}  // namespace sc::app

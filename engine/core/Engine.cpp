@@ -1,0 +1,412 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace sc {
+
+World& World::Get() {
+  static World w;
+  return w;
+}
+
+void World::Register(Component* c) {
+  c->slot_ = comps.size();
+  comps.push_back(c);
+}
+
+void World::Unregister(Component* c) {
+  if (c->slot_ < comps.size() && comps[c->slot_] == c) {
+    comps[c->slot_] = nullptr;
+    compactComps = true;
+  }
+  c->slot_ = static_cast<size_t>(-1);
+}
+
+void World::QueueStart(Component* c) {
+  if (c->startQueued_ || c->started_) return;
+  c->startQueued_ = true;
+  startQueue.push_back(c);
+}
+
+void World::RunStarts() {
+  // Components queued during this pass start next frame.
+  auto batch = std::move(startQueue);
+  startQueue.clear();
+  for (Component* c : batch) {
+    if (!c || c->destroyed_) continue;
+    c->startQueued_ = false;
+    if (!c->started_ && c->isActiveAndEnabled()) {
+      c->started_ = true;
+      c->Start();
+    }
+  }
+}
+
+void World::ActivateComponents(SceneObject& o) {
+  auto& w = Get();
+  Ref<SceneObject> guard(&o);
+  for (size_t i = 0; i < o.components_.size(); ++i) {
+    if (!guard || !o.activeInHierarchy()) return;
+    Component* c = o.components_[i].get();
+    if (c->destroyed_) continue;
+    if (!c->awoken_) {
+      c->awoken_ = true;
+      w.Register(c);
+      c->Awake();
+      if (!guard || !o.activeInHierarchy() || c->destroyed_) continue;
+    }
+    if (c->enabled_ && !c->enabledCalled_) {
+      c->enabledCalled_ = true;
+      c->OnEnable();
+      if (!c->started_) w.QueueStart(c);
+    }
+  }
+}
+
+void World::DeactivateComponents(SceneObject& o) {
+  auto& w = Get();
+  for (size_t i = 0; i < o.components_.size(); ++i) {
+    Component* c = o.components_[i].get();
+    w.StopTasksOf(c);
+    if (c->enabledCalled_) {
+      c->enabledCalled_ = false;
+      c->OnDisable();
+    }
+  }
+}
+
+void World::DestroyComponentNow(Component* c) {
+  if (!c || c->destroyed_) return;
+  auto& w = Get();
+  if (c->enabledCalled_) {
+    c->enabledCalled_ = false;
+    c->OnDisable();
+  }
+  w.StopTasksOf(c);
+  w.CancelInvokesOf(c);
+  if (c->awoken_) c->OnDestroy();
+  c->destroyed_ = true;
+  c->MarkDead();
+  w.Unregister(c);
+}
+
+static void CollectSubtree(SceneObject& o, std::vector<SceneObject*>& out) {
+  out.push_back(&o);
+  for (auto* ch : o.transform().children()) CollectSubtree(ch->object(), out);
+}
+
+void World::DestroyObjectNow(SceneObject* o) {
+  if (!o || o->destroyed_) return;
+  std::vector<SceneObject*> list;
+  CollectSubtree(*o, list);
+  // Disable everything first, then destroy, children after their parent.
+  for (auto* x : list)
+    for (size_t i = 0; i < x->components_.size(); ++i) {
+      Component* c = x->components_[i].get();
+      if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        c->OnDisable();
+      }
+    }
+  for (auto* x : list) x->destroyed_ = true;
+  for (auto* x : list)
+    for (size_t i = 0; i < x->components_.size(); ++i) DestroyComponentNow(x->components_[i].get());
+  o->transform().DetachFromParent();
+  for (auto* x : list) x->MarkDead();
+}
+
+TaskId World::StartTask(Component* owner, Task task) {
+  if (task.Done()) return 0;
+  auto rt = std::make_unique<RunningTask>();
+  rt->id = nextId++;
+  rt->owner = owner;
+  rt->root = task.Release();
+  rt->root.promise().state = &rt->state;
+  rt->state.leaf = rt->root;
+  RunningTask* raw = rt.get();
+  tasks.push_back(std::move(rt));
+  ResumeOne(*raw);
+  return raw->id;
+}
+
+void World::ResumeOne(RunningTask& t) {
+  t.running = true;
+  t.state.wait = WaitKind::None;
+  auto leaf = t.state.leaf;
+  leaf.resume();
+  t.running = false;
+  if (t.root.done()) t.dead = true;
+}
+
+void World::StopTask(TaskId id) {
+  for (auto& t : tasks)
+    if (t->id == id) t->dead = true;
+}
+
+void World::StopTasksOf(Component* owner) {
+  for (auto& t : tasks)
+    if (t->owner == owner) t->dead = true;
+}
+
+void World::RunTasks(bool endOfFrame) {
+  long frame = Time::frameCount();
+  for (size_t i = 0; i < tasks.size(); ++i) {
+    RunningTask& t = *tasks[i];
+    if (t.dead || t.running) continue;
+    bool due = false;
+    switch (t.state.wait) {
+      case WaitKind::EndOfFrame: due = endOfFrame; break;
+      case WaitKind::NextFrame: due = !endOfFrame && frame > t.state.frame; break;
+      case WaitKind::Scaled: due = !endOfFrame && Time::time() >= t.state.until - 1e-6; break;
+      case WaitKind::Realtime: due = !endOfFrame && Time::realtimeSinceStartup() >= t.state.until - 1e-6; break;
+      case WaitKind::Until: due = !endOfFrame && (!t.state.predicate || t.state.predicate()); break;
+      case WaitKind::None: due = !endOfFrame; break;
+    }
+    if (due && !t.dead) ResumeOne(*tasks[i]);
+  }
+  // Drop finished and stopped sequences (never one that is still executing).
+  auto it = std::remove_if(tasks.begin(), tasks.end(), [](auto& t) {
+    if (!t->dead || t->running) return false;
+    t->root.destroy();
+    return true;
+  });
+  tasks.erase(it, tasks.end());
+}
+
+void World::CancelInvokesOf(Component* owner) {
+  for (auto& d : invokes)
+    if (d.owner == owner) d.dead = true;
+}
+
+void World::RunInvokes() {
+  double now = Time::time();
+  for (size_t i = 0; i < invokes.size(); ++i) {
+    if (invokes[i].dead || !invokes[i].token->alive || invokes[i].at > now + 1e-6) continue;
+    auto fn = invokes[i].fn;
+    if (invokes[i].rate >= 0)
+      invokes[i].at += std::max(invokes[i].rate, 0.001f);
+    else
+      invokes[i].dead = true;
+    fn();
+  }
+  invokes.erase(std::remove_if(invokes.begin(), invokes.end(),
+                               [](auto& d) { return d.dead || !d.token->alive; }),
+                invokes.end());
+}
+
+void World::ProcessDestroys() {
+  double now = Time::time();
+  for (size_t i = 0; i < destroys.size(); ++i) {
+    if (destroys[i].at > now + 1e-6 || !destroys[i].token->alive) continue;
+    PendingDestroy d = destroys[i];
+    destroys[i].token = std::make_shared<LifeToken>(LifeToken{false});
+    if (d.object)
+      DestroyObjectNow(d.object);
+    else
+      DestroyComponentNow(d.component);
+  }
+  destroys.erase(std::remove_if(destroys.begin(), destroys.end(), [](auto& d) { return !d.token->alive; }),
+                 destroys.end());
+}
+
+void World::Sweep() {
+  for (Scene* s : Engine::LiveScenes()) s->RemoveDestroyed();
+  graveyard.clear();
+  componentGraveyard.clear();
+  retiredScenes.clear();
+  if (compactComps) {
+    comps.erase(std::remove(comps.begin(), comps.end(), nullptr), comps.end());
+    for (size_t i = 0; i < comps.size(); ++i) comps[i]->slot_ = i;
+    compactComps = false;
+  }
+}
+
+// ---------------------------------------------------------------------------
+
+void Engine::Reset() {
+  Shutdown();
+  auto& w = World::Get();
+  w.persistent = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+  w.persistent->MakeLive();
+  w.active = std::make_unique<Scene>("Untitled", -1);
+  w.active->MakeLive();
+  Time::Reset();
+}
+
+void Engine::Shutdown() {
+  auto& w = World::Get();
+  for (auto* s : LiveScenes())
+    for (auto* r : s->Roots()) World::DestroyObjectNow(r);
+  w.Sweep();
+  for (auto& t : w.tasks) t->root.destroy();
+  w.tasks.clear();
+  w.invokes.clear();
+  w.destroys.clear();
+  w.startQueue.clear();
+  w.comps.clear();
+  w.additive.clear();
+  w.active.reset();
+  w.persistent.reset();
+  w.retiredScenes.clear();
+  w.render = nullptr;
+  w.endFrameHooks.clear();
+  w.fixedAccumulator = 0;
+  w.paused = false;
+  SceneManager::ResetLoads();
+}
+
+void Engine::Frame(float realDt) {
+  auto& w = World::Get();
+  if (!w.active) Reset();
+  Time::BeginFrame(realDt);
+  w.RunStarts();
+
+  w.fixedAccumulator += Time::deltaTime();
+  const float fixed = Time::fixedDeltaTime();
+  while (w.fixedAccumulator >= fixed - 1e-6) {
+    w.fixedAccumulator -= fixed;
+    Time::BeginFixedStep();
+    for (size_t i = 0, n = w.comps.size(); i < n; ++i)
+      if (Component* c = w.comps[i]; c && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
+    for (Scene* s : LiveScenes())
+      for (SceneSystem* sys : s->systems()) sys->FixedStep(fixed);
+    Time::EndFixedStep();
+  }
+
+  for (size_t i = 0, n = w.comps.size(); i < n; ++i)
+    if (Component* c = w.comps[i]; c && c->started_ && c->isActiveAndEnabled()) c->Update();
+  w.RunTasks(false);
+  w.RunInvokes();
+  for (size_t i = 0, n = w.comps.size(); i < n; ++i)
+    if (Component* c = w.comps[i]; c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+  for (Scene* s : LiveScenes())
+    for (SceneSystem* sys : s->systems()) sys->LateUpdate();
+
+  if (w.render) w.render();
+
+  w.RunTasks(true);
+  w.ProcessDestroys();
+  for (Scene* s : LiveScenes())
+    for (SceneSystem* sys : s->systems()) sys->EndFrame();
+  SceneManager::EndOfFrame();
+  w.Sweep();
+  for (auto& h : w.endFrameHooks) h();
+}
+
+void Engine::SetRenderCallback(std::function<void()> cb) { World::Get().render = std::move(cb); }
+void Engine::AddEndFrameHook(std::function<void()> fn) { World::Get().endFrameHooks.push_back(std::move(fn)); }
+
+Scene& Engine::ActiveScene() {
+  if (!World::Get().active) Reset();
+  return *World::Get().active;
+}
+
+Scene& Engine::PersistentScene() {
+  if (!World::Get().persistent) Reset();
+  return *World::Get().persistent;
+}
+
+std::vector<Scene*> Engine::LiveScenes() {
+  auto& w = World::Get();
+  std::vector<Scene*> out;
+  if (w.persistent) out.push_back(w.persistent.get());
+  if (w.active) out.push_back(w.active.get());
+  for (auto& s : w.additive) out.push_back(s.get());
+  return out;
+}
+
+std::vector<Scene*> Engine::LiveScenesActiveFirst() {
+  auto& w = World::Get();
+  std::vector<Scene*> out;
+  if (w.active) out.push_back(w.active.get());
+  for (auto& s : w.additive) out.push_back(s.get());
+  if (w.persistent) out.push_back(w.persistent.get());
+  return out;
+}
+
+void Engine::SwapActiveScene(std::unique_ptr<Scene> next) {
+  auto& w = World::Get();
+  auto retire = [&](std::unique_ptr<Scene>& s) {
+    if (!s) return;
+    for (auto* r : s->Roots()) World::DestroyObjectNow(r);
+    s->RemoveDestroyed();
+    w.retiredScenes.push_back(std::move(s));
+  };
+  retire(w.active);
+  for (auto& s : w.additive) retire(s);
+  w.additive.clear();
+  w.active = std::move(next);
+  w.active->MakeLive();
+}
+
+void Engine::AddScene(std::unique_ptr<Scene> additive) {
+  auto& w = World::Get();
+  w.additive.push_back(std::move(additive));
+  w.additive.back()->MakeLive();
+}
+
+SceneObject* Engine::Find(const std::string& path) {
+  for (Scene* s : LiveScenesActiveFirst())
+    if (auto* o = s->Find(path)) return o;
+  return nullptr;
+}
+
+SceneObject* Engine::FindWithTag(const std::string& tag) {
+  for (Scene* s : LiveScenesActiveFirst())
+    if (auto* o = s->FindWithTag(tag)) return o;
+  return nullptr;
+}
+
+std::vector<SceneObject*> Engine::FindGameObjectsWithTag(const std::string& tag) {
+  std::vector<SceneObject*> out;
+  for (Scene* s : LiveScenesActiveFirst())
+    for (auto* o : s->FindGameObjectsWithTag(tag)) out.push_back(o);
+  return out;
+}
+
+void Engine::SendApplicationPause(bool paused) {
+  auto& w = World::Get();
+  if (w.paused == paused) return;
+  w.paused = paused;
+  for (size_t i = 0, n = w.comps.size(); i < n; ++i)
+    if (Component* c = w.comps[i]; c && !c->destroyed_) c->OnApplicationPause(paused);
+}
+
+void Engine::SendApplicationQuit() {
+  auto& w = World::Get();
+  for (size_t i = 0, n = w.comps.size(); i < n; ++i)
+    if (Component* c = w.comps[i]; c && !c->destroyed_) c->OnApplicationQuit();
+}
+
+bool Engine::paused() { return World::Get().paused; }
+
+void Destroy(SceneObject* obj, float delay) {
+  if (!obj || !obj->IsAlive()) return;
+  World::Get().destroys.push_back({obj, nullptr, obj->lifeToken(), Time::time() + delay});
+}
+
+void Destroy(Component* c, float delay) {
+  if (!c || !c->IsAlive()) return;
+  World::Get().destroys.push_back({nullptr, c, c->lifeToken(), Time::time() + delay});
+}
+
+void DestroyImmediate(SceneObject* obj) { World::DestroyObjectNow(obj); }
+
+void DontDestroyOnLoad(SceneObject* obj) {
+  if (!obj || !obj->IsAlive()) return;
+  SceneObject* root = &obj->transform().root().object();
+  Scene& from = root->scene();
+  Scene& to = Engine::PersistentScene();
+  if (&from == &to) return;
+  std::vector<SceneObject*> list;
+  CollectSubtree(*root, list);
+  for (auto* o : list)
+    if (auto owned = from.Release(o)) to.Adopt(std::move(owned));
+}
+
+}  // namespace sc

@@ -1,0 +1,119 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+
+namespace sc {
+namespace {
+struct State {
+  std::set<std::string, std::less<>> keys, keysDown, keysUp;
+  std::map<std::string, float, std::less<>> axes, deltas;
+  std::map<std::string, bool, std::less<>> buttons;
+  std::set<std::string, std::less<>> buttonsDown, buttonsUp;
+  Vec2 mouse{0, 0};
+  bool mouseButtons[3] = {false, false, false};
+  Vec3 accel{0, 0, -1};
+  bool sensor = false;
+  int touches = 0;
+};
+State& S() {
+  static State s;
+  return s;
+}
+bool Key(std::string_view k) { return S().keys.count(k) > 0; }
+float KeyAxis(std::string_view neg1, std::string_view neg2, std::string_view pos1, std::string_view pos2) {
+  float v = 0;
+  if (Key(pos1) || Key(pos2)) v += 1;
+  if (Key(neg1) || Key(neg2)) v -= 1;
+  return v;
+}
+}  // namespace
+
+bool Input::GetKey(std::string_view k) { return Key(k); }
+bool Input::GetKeyDown(std::string_view k) { return S().keysDown.count(k) > 0; }
+bool Input::GetKeyUp(std::string_view k) { return S().keysUp.count(k) > 0; }
+
+float Input::GetAxis(std::string_view axis) {
+  auto& s = S();
+  float v = 0;
+  if (auto it = s.axes.find(axis); it != s.axes.end()) v += it->second;
+  if (auto it = s.deltas.find(axis); it != s.deltas.end()) v += it->second;
+  if (axis == "Horizontal") v += KeyAxis("A", "Left", "D", "Right");
+  if (axis == "Vertical") v += KeyAxis("S", "Down", "W", "Up");
+  if (axis == "Mouse X" || axis == "Mouse Y") return v;
+  return std::clamp(v, -1.0f, 1.0f);
+}
+
+bool Input::GetButton(std::string_view b) {
+  auto& s = S();
+  if (auto it = s.buttons.find(b); it != s.buttons.end() && it->second) return true;
+  if (b == "Fire1") return Key("Space") || Key("LeftCtrl");
+  if (b == "Jump") return Key("Space");
+  return false;
+}
+bool Input::GetButtonDown(std::string_view b) {
+  if (S().buttonsDown.count(b)) return true;
+  if (b == "Fire1") return GetKeyDown("Space") || GetKeyDown("LeftCtrl");
+  return false;
+}
+bool Input::GetButtonUp(std::string_view b) {
+  if (S().buttonsUp.count(b)) return true;
+  if (b == "Fire1") return GetKeyUp("Space") || GetKeyUp("LeftCtrl");
+  return false;
+}
+
+Vec2 Input::mousePosition() { return S().mouse; }
+bool Input::GetMouseButton(int b) { return b >= 0 && b < 3 && S().mouseButtons[b]; }
+Vec3 Input::acceleration() {
+  auto& s = S();
+  if (s.sensor) return s.accel;
+  // Keyboard fallback for tilt: Q/E lean the "device" left and right.
+  return {KeyAxis("Q", "", "E", "") * 0.5f, 0, -1};
+}
+bool Input::hasAccelerometer() { return S().sensor; }
+int Input::touchCount() { return S().touches; }
+
+void Input::SetKey(std::string_view k, bool down) {
+  auto& s = S();
+  bool was = Key(k);
+  if (down && !was) {
+    s.keys.emplace(k);
+    s.keysDown.emplace(k);
+  } else if (!down && was) {
+    s.keys.erase(s.keys.find(k));
+    s.keysUp.emplace(k);
+  }
+}
+void Input::SetAxis(std::string_view a, float v) { S().axes[std::string(a)] = v; }
+void Input::AddAxisDelta(std::string_view a, float d) { S().deltas[std::string(a)] += d; }
+void Input::SetButton(std::string_view b, bool down) {
+  auto& s = S();
+  bool& cur = s.buttons[std::string(b)];
+  if (down && !cur) s.buttonsDown.emplace(b);
+  if (!down && cur) s.buttonsUp.emplace(b);
+  cur = down;
+}
+void Input::SetMousePosition(Vec2 p) { S().mouse = p; }
+void Input::SetMouseButton(int b, bool down) {
+  if (b >= 0 && b < 3) S().mouseButtons[b] = down;
+}
+void Input::SetAcceleration(Vec3 a, bool fromSensor) {
+  S().accel = a;
+  S().sensor = fromSensor;
+}
+void Input::SetTouchCount(int n) { S().touches = std::max(0, n); }
+
+void Input::EndFrame() {
+  auto& s = S();
+  s.keysDown.clear();
+  s.keysUp.clear();
+  s.buttonsDown.clear();
+  s.buttonsUp.clear();
+  s.deltas.clear();
+}
+
+void Input::Reset() { S() = State{}; }
+
+}  // namespace sc

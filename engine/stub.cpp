@@ -1,0 +1,2 @@
+// Keeps the platform library non-empty before its back ends land.
+namespace sc { void PlatformLibraryAnchor() {} }

@@ -1,0 +1,161 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Ui.h"
+
+namespace sc {
+namespace {
+struct PointerState {
+  PointerEventData data;
+  bool down = false;
+};
+std::map<int, PointerState>& Pointers() {
+  static std::map<int, PointerState> p;
+  return p;
+}
+
+void Collect(SceneObject& o, std::vector<Graphic*>& out) {
+  if (!o.activeInHierarchy()) return;
+  for (auto* g : o.GetComponents<Graphic>())
+    if (g->isActiveAndEnabled()) out.push_back(g);
+  for (auto* ch : o.transform().children()) Collect(ch->object(), out);
+}
+
+bool BlocksRaycasts(const SceneObject& o) {
+  for (const Transform* t = &o.transform(); t; t = t->parent())
+    if (auto* g = t->object().GetComponent<CanvasGroup>(); g && g->isActiveAndEnabled() && !g->blocksRaycasts)
+      return false;
+  return true;
+}
+
+// Nearest handler of kind H from the object up its parents; enabled components only.
+template <class H>
+SceneObject* HandlerObject(SceneObject* o, H** handler) {
+  for (Transform* t = o ? &o->transform() : nullptr; t; t = t->parent()) {
+    for (auto& c : t->object().components()) {
+      if (!c->isActiveAndEnabled()) continue;
+      if (auto* h = dynamic_cast<H*>(c.get())) {
+        *handler = h;
+        return &t->object();
+      }
+    }
+  }
+  *handler = nullptr;
+  return nullptr;
+}
+
+template <class H, class F>
+void Send(SceneObject* target, F&& call) {
+  if (!target) return;
+  for (auto& c : target->components()) {
+    if (!c->isActiveAndEnabled()) continue;
+    if (auto* h = dynamic_cast<H*>(c.get())) call(*h);
+  }
+}
+}  // namespace
+
+std::vector<Graphic*> EventSystem::DrawList() {
+  std::vector<std::pair<int, SceneObject*>> canvases;
+  int seq = 0;
+  std::vector<std::tuple<int, int, SceneObject*>> ordered;
+  for (Scene* s : Engine::LiveScenes())
+    for (auto* r : s->Roots())
+      if (auto* c = r->GetComponent<Canvas>()) ordered.emplace_back(c->sortingOrder, seq++, r);
+  std::sort(ordered.begin(), ordered.end(), [](auto& a, auto& b) {
+    return std::get<0>(a) != std::get<0>(b) ? std::get<0>(a) < std::get<0>(b) : std::get<1>(a) < std::get<1>(b);
+  });
+  std::vector<Graphic*> out;
+  for (auto& [order, i, root] : ordered) Collect(*root, out);
+  return out;
+}
+
+SceneObject* EventSystem::RaycastTop(Vec2 p) {
+  auto list = DrawList();
+  for (auto it = list.rbegin(); it != list.rend(); ++it) {
+    Graphic* g = *it;
+    if (!g->raycastTarget) continue;
+    auto* r = g->rect();
+    if (!r) continue;
+    if (!r->WorldRect().Contains(p) || !r->ClipRect().Contains(p)) continue;
+    if (!BlocksRaycasts(g->object())) continue;
+    return &g->object();
+  }
+  return nullptr;
+}
+
+void EventSystem::PointerDown(int id, Vec2 p) {
+  auto& st = Pointers()[id];
+  st = PointerState{};
+  st.down = true;
+  auto& e = st.data;
+  e.pointerId = id;
+  e.position = e.pressPosition = p;
+  SceneObject* hit = RaycastTop(p);
+  e.hit = hit;
+  IPointerDownHandler* down = nullptr;
+  SceneObject* target = HandlerObject(hit, &down);
+  if (!target) {
+    IPointerClickHandler* click = nullptr;
+    target = HandlerObject(hit, &click);
+  }
+  e.pointerPress = target;
+  IDragHandler* drag = nullptr;
+  e.pointerDrag = HandlerObject(hit, &drag);
+  if (down) down->OnPointerDown(e);
+}
+
+void EventSystem::PointerMove(int id, Vec2 p) {
+  auto it = Pointers().find(id);
+  if (it == Pointers().end() || !it->second.down) return;
+  auto& e = it->second.data;
+  e.delta = p - e.position;
+  e.position = p;
+  if (!e.pointerDrag) return;
+  if (!e.dragging && glm::length(p - e.pressPosition) >= kDragThreshold) {
+    e.dragging = true;
+    Send<IBeginDragHandler>(e.pointerDrag.get(), [&](auto& h) { h.OnBeginDrag(e); });
+    // A drag taken by another object (a scroll view) cancels the press.
+    if (e.pointerPress && e.pointerPress != e.pointerDrag) {
+      Send<IPointerUpHandler>(e.pointerPress.get(), [&](auto& h) { h.OnPointerUp(e); });
+      e.pointerPress = nullptr;
+    }
+  }
+  if (e.dragging) Send<IDragHandler>(e.pointerDrag.get(), [&](auto& h) { h.OnDrag(e); });
+}
+
+void EventSystem::PointerUp(int id, Vec2 p) {
+  auto it = Pointers().find(id);
+  if (it == Pointers().end() || !it->second.down) return;
+  PointerMove(id, p);
+  auto& e = it->second.data;
+  e.position = p;
+  it->second.down = false;
+  SceneObject* press = e.pointerPress.get();
+  Send<IPointerUpHandler>(press, [&](auto& h) { h.OnPointerUp(e); });
+  // A click needs the release over the object that took the press.
+  SceneObject* hit = RaycastTop(p);
+  IPointerClickHandler* click = nullptr;
+  SceneObject* clickObj = HandlerObject(hit, &click);
+  if (press && clickObj == press && click) click->OnPointerClick(e);
+  if (e.dragging) Send<IEndDragHandler>(e.pointerDrag.get(), [&](auto& h) { h.OnEndDrag(e); });
+  Pointers().erase(id);
+}
+
+bool EventSystem::IsPointerOverUI(int id) {
+  auto it = Pointers().find(id);
+  return it != Pointers().end() && it->second.data.hit;
+}
+
+bool EventSystem::IsPointerDown(int id) {
+  auto it = Pointers().find(id);
+  return it != Pointers().end() && it->second.down;
+}
+
+int EventSystem::activePointers() { return static_cast<int>(Pointers().size()); }
+
+void EventSystem::Reset() { Pointers().clear(); }
+
+}  // namespace sc
