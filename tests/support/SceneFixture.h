@@ -24,6 +24,8 @@ class SceneFixture : public ::testing::Test {
     Prefs::Close();
     Time::SetTimeScale(1);
   }
+
+ public:
   Scene& scene() { return Engine::ActiveScene(); }
   SceneObject* Make(const std::string& name, SceneObject* parent = nullptr) {
     return scene().CreateObject(name, parent ? &parent->transform() : nullptr);

@@ -1,0 +1,29 @@
+#pragma once
+// Triangle mesh data shared by rendering, static mesh colliders and the navmesh
+// bake. Positions in the owning object's local space; one colour per vertex.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace sc {
+
+struct Mesh {
+  std::string name;
+  std::vector<Vec3> vertices;
+  std::vector<Vec3> normals;   // per vertex (flat-shaded meshes repeat vertices)
+  std::vector<Vec4> colors;    // per vertex, rgba 0..1 (empty: white)
+  std::vector<Vec2> uvs;       // optional (scrolling textures)
+  std::vector<uint32_t> indices;
+
+  size_t triangleCount() const { return indices.size() / 3; }
+  Vec3 boundsMin() const;
+  Vec3 boundsMax() const;
+  // Face normals written per vertex (vertices are not shared between faces).
+  void RecalculateFlatNormals();
+};
+using MeshRef = std::shared_ptr<const Mesh>;
+
+}  // namespace sc
