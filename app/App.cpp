@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "app/Autopilot.h"
 #include "app/FrontEnd.h"
+#include "app/script/ScriptRunner.h"
 #include "content/Content.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
@@ -13,8 +15,11 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Settings.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/EventSystem.h"
+#include "kits/ads/AdMediation.h"
+#include "kits/analytics/Analytics.h"
 
 namespace sc::app {
 namespace {
@@ -35,6 +40,10 @@ bool LoadFirstScene(const std::string& scene) {
 void AddFrameDriver(FrameDriver d) { Drivers().push_back(std::move(d)); }
 
 int Run(const Options& o) {
+  // A malformed script is refused before anything of the run starts.
+  std::unique_ptr<ScriptRunner> script;
+  if (!o.script.empty() && !(script = ScriptRunner::FromFile(o.script))) return 2;
+
   std::unique_ptr<FrontEnd> fe;
   if (o.headless) {
     fe = MakeHeadlessFrontEnd(o);
@@ -52,6 +61,13 @@ int Run(const Options& o) {
   std::string saveFile = o.save.empty() ? Prefs::DefaultFile() : o.save;
   Prefs::Open(saveFile);
   if (!o.log.empty()) Log::SetFile(o.log);
+  // Settings (ad ids, web links): --config, else settings.json beside the store.
+  if (!o.config.empty())
+    Settings::Load(o.config);
+  else
+    Settings::LoadIfPresent(Settings::DefaultFile(Prefs::Folder()));
+  AdMediation::Reset();
+  Analytics::Reset();
   Random::Seed(o.seed);
   Application::SetOffline(o.offline);
   Application::ClearQuit();
@@ -74,12 +90,37 @@ int Run(const Options& o) {
     return 2;
   }
 
+  if (script) {
+    ScriptHost host;
+    if (fe->hasWindow()) host.saveScreenshot = [&fe](const std::string& file) { return fe->SaveScreenshot(file); };
+    script->SetHost(std::move(host));
+    AddFrameDriver([&script](float) { return script->Tick(); });
+  }
+  if (o.autoplay) {
+    auto pilot = std::make_shared<Autopilot>();
+    AddFrameDriver([pilot](float) { return pilot->Tick(); });
+  }
+
   int status = 0;
   long frame = 0;
+  const char* stoppedBy = nullptr;  // why the run ended without a driver's status
   while (true) {
-    if (o.frames >= 0 && frame >= o.frames) break;
-    if (o.seconds >= 0 && Time::realtimeSinceStartup() >= o.seconds - 1e-4f) break;
-    if (!fe->Pump() || Application::quitRequested()) break;
+    if (o.frames >= 0 && frame >= o.frames) {
+      stoppedBy = "the --frames limit";
+      break;
+    }
+    if (o.seconds >= 0 && Time::realtimeSinceStartup() >= o.seconds - 1e-4f) {
+      stoppedBy = "the --seconds limit";
+      break;
+    }
+    if (!fe->Pump()) {
+      stoppedBy = "the window closing";
+      break;
+    }
+    if (Application::quitRequested()) {
+      stoppedBy = "the game quitting";
+      break;
+    }
     float dt = fe->NextFrameDelta();
     int driverStatus = -1;
     for (auto& d : Drivers()) {
@@ -95,6 +136,7 @@ int Run(const Options& o) {
     Input::EndFrame();
     ++frame;
   }
+  if (stoppedBy && script) status = script->RunEnded(stoppedBy);
 
   if (!o.screenshot.empty() && !fe->SaveScreenshot(o.screenshot) && status == 0) status = 1;
   Engine::SendApplicationQuit();

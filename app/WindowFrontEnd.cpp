@@ -1,12 +1,243 @@
+// The game in a window: SDL2 for the window, input and sound, OpenGL for the
+// picture. Resizable, F11 toggles full screen, vsync when the driver has it.
+// Losing focus (or going to the background on a phone) pauses the game's sound
+// and tells the components; coming back resumes both.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include "app/FrontEnd.h"
+#include "engine/audio/sdl/SdlAudioDevice.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/sdl/SdlInput.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "engine/render/gl/PngWriter.h"
+#include "engine/ui/Screen.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace sc::app {
+namespace {
 
-// Replaced by the SDL/OpenGL window when the renderer lands.
-std::unique_ptr<FrontEnd> MakeWindowFrontEnd(const Options&) {
-  Log::Error("this build has no window yet; run with --headless");
-  return nullptr;
+// The display, GL driver and D-Bus libraries keep allocations until they are
+// unloaded at exit, which the leak checker of sanitizer builds cannot tell from
+// a leak. Calls into them are made under this guard; the game's own code (and
+// every headless run) stays fully checked.
+struct SystemCalls {
+#if defined(__SANITIZE_ADDRESS__)
+  SystemCalls() { __lsan_disable(); }
+  ~SystemCalls() { __lsan_enable(); }
+#endif
+};
+
+#ifdef SC_FONT_PATH
+const char* kBoldFont = SC_FONT_PATH;
+#else
+const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+#endif
+
+// The regular face sits beside the bold one ("DejaVuSans-Bold.ttf" -> "DejaVuSans.ttf").
+std::string RegularFont(std::string bold) {
+  auto at = bold.find("-Bold");
+  if (at != std::string::npos) bold.erase(at, 5);
+  return bold;
 }
 
+class WindowFrontEnd : public FrontEnd {
+ public:
+  explicit WindowFrontEnd(const Options& o) : opts_(o) {}
+  ~WindowFrontEnd() override { Close(); }
+
+  bool Open() override {
+    SystemCalls guard;
+    SDL_SetHint(SDL_HINT_ACCELEROMETER_AS_JOYSTICK, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+      Log::Error("window: SDL could not start: {}", SDL_GetError());
+      return false;
+    }
+    sdlUp_ = true;
+    SDL_InitSubSystem(SDL_INIT_SENSOR);  // phones have one; a desktop just has none
+#ifdef __ANDROID__
+    gles_ = true;
+#else
+    // SC_GLES=1 asks for the phones' OpenGL ES 3.0 context on the desktop too,
+    // to check the shaders against that dialect.
+    const char* es = std::getenv("SC_GLES");
+    gles_ = es && *es == '1';
+#endif
+    if (gles_) {
+      SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+      SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+      SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    } else {
+      SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+      SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+      SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (opts_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow("Steel Convoy", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opts_.width,
+                               opts_.height, flags);
+    if (!window_) {
+      Log::Error("window: cannot open a {}x{} window: {}", opts_.width, opts_.height, SDL_GetError());
+      return false;
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+      Log::Error("window: no OpenGL 3.3 context: {}", SDL_GetError());
+      return false;
+    }
+    if (SDL_GL_SetSwapInterval(1) != 0) SDL_GL_SetSwapInterval(0);
+    gl::RendererOptions ro;
+    ro.gles = gles_;
+    ro.fontBold = kBoldFont;
+    ro.fontRegular = RegularFont(kBoldFont);
+    if (!renderer_.Init(reinterpret_cast<gl::ProcLoader>(SDL_GL_GetProcAddress), ro)) return false;
+    UpdateSize();
+    input_.Open();
+    audio_.Open();
+    Application::SetOpenUrlHandler([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+    last_ = SDL_GetPerformanceCounter();
+    return true;
+  }
+
+  bool Pump() override {
+    SystemCalls guard;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      switch (e.type) {
+        case SDL_QUIT: return false;
+        case SDL_WINDOWEVENT:
+          if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) UpdateSize();
+          if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetPaused(true);
+          if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetPaused(false);
+          break;
+        case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); break;
+        case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
+        case SDL_KEYDOWN:
+          if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
+          input_.Handle(e, Screen::width(), Screen::height(), pixelScale_);
+          break;
+        default: input_.Handle(e, Screen::width(), Screen::height(), pixelScale_); break;
+      }
+    }
+    if (Screen::keepAwake() != awake_) {
+      awake_ = Screen::keepAwake();
+      awake_ ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    }
+    return true;
+  }
+
+  float NextFrameDelta() override {
+    // Without vsync (a virtual display) frames are paced to about 60 a second
+    // so the game does not spin a core for nothing.
+    const double target = 1.0 / 60.0;
+    Uint64 now = SDL_GetPerformanceCounter();
+    double freq = double(SDL_GetPerformanceFrequency());
+    double dt = double(now - last_) / freq;
+    if (dt < target * 0.9) {
+      SDL_Delay(Uint32((target - dt) * 1000.0));
+      now = SDL_GetPerformanceCounter();
+      dt = double(now - last_) / freq;
+    }
+    last_ = now;
+    float d = float(std::clamp(dt, 0.001, 0.1));
+    input_.Tick(d);
+    return d;
+  }
+
+  void Audio(float dt) override { audio_.Submit(dt); }
+
+  void Render() override {
+    SystemCalls guard;
+    renderer_.RenderFrame(width_, height_);
+    SDL_GL_SwapWindow(window_);
+  }
+
+  bool SaveScreenshot(const std::string& path) override {
+    // Draw the last frame again into the back buffer and read it before any swap.
+    SystemCalls guard;
+    renderer_.RenderFrame(width_, height_);
+    std::vector<uint8_t> px;
+    if (!renderer_.ReadPixels(width_, height_, px)) {
+      Log::Error("screenshot {}: could not read the picture back", path);
+      return false;
+    }
+    for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;  // the window is opaque
+    if (!gl::WritePng(path, width_, height_, px, true)) return false;
+    Log::Info("screenshot saved: {} ({}x{})", path, width_, height_);
+    return true;
+  }
+
+  bool hasWindow() const override { return window_ != nullptr; }
+
+  void Close() override {
+    if (!sdlUp_) return;
+    SystemCalls guard;
+    input_.Close();
+    audio_.Close();
+    renderer_.Shutdown();
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    context_ = nullptr;
+    window_ = nullptr;
+    Application::SetOpenUrlHandler(nullptr);
+    SDL_Quit();
+    sdlUp_ = false;
+  }
+
+ private:
+  void UpdateSize() {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GL_GetDrawableSize(window_, &width_, &height_);
+    width_ = std::max(1, width_);
+    height_ = std::max(1, height_);
+    pixelScale_ = {ww > 0 ? float(width_) / float(ww) : 1.0f, wh > 0 ? float(height_) / float(wh) : 1.0f};
+    Screen::SetSize(width_, height_);
+  }
+
+  void ToggleFullscreen() {
+    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    UpdateSize();
+  }
+
+  void SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (paused) input_.ReleaseAll();  // keys let go while away are not stuck down
+    audio_.SetPaused(paused);
+    Engine::SendApplicationPause(paused);
+  }
+
+  Options opts_;
+  SDL_Window* window_ = nullptr;
+  SDL_GLContext context_ = nullptr;
+  bool sdlUp_ = false;
+  bool gles_ = false;
+  bool paused_ = false;
+  bool awake_ = false;
+  int width_ = 1280, height_ = 720;
+  Vec2 pixelScale_{1, 1};
+  Uint64 last_ = 0;
+  gl::Renderer renderer_;
+  SdlInput input_;
+  SdlAudioDevice audio_;
+};
+}  // namespace
+
+std::unique_ptr<FrontEnd> MakeWindowFrontEnd(const Options& o) { return std::make_unique<WindowFrontEnd>(o); }
+
 }  // namespace sc::app
+

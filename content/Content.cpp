@@ -1,9 +1,15 @@
 #include "content/Content.h"
 
+#include "content/art/Art.h"
 #include "content/scenes/Scenes.h"
+#include "content/sound/SoundBank.h"
 
 namespace sc::content {
 
-void Initialize() { RegisterScenes(); }
+void Initialize() {
+  RegisterSounds();
+  RegisterScenes();
+  art::RegisterArtTemplates();
+}
 
 }  // namespace sc::content

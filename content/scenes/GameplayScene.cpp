@@ -1,17 +1,179 @@
+#include "content/art/Art.h"
+#include "content/levels/GameplayWorld.h"
+#include "content/levels/Levels.h"
+#include "content/scenes/AudioSetup.h"
+#include "content/scenes/InGameCanvas.h"
 #include "content/scenes/Scenes.h"
 #include "content/scenes/UiBuilder.h"
-#include "game/core/LoadingScreenManager.h"
+#include "content/scenes/VehicleCatalog.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "game/audio/CarHornButton.h"
+#include "game/core/GameManager.h"
+#include "game/missions/combat/StandInFireButton.h"
+#include "game/missions/combat/StandInGun.h"
+#include "game/missions/driving/ActivateObjectOnContact.h"
+#include "game/missions/driving/EnableDisableEvents.h"
+#include "game/ui/ingame/InGameUIManager.h"
+#include "kits/vehicle/VehicleCamera.h"
 
 namespace sc::content {
 
 using namespace ui;
 
-// Placeholder until the gameplay scene is built: a title.
+namespace {
+
+// The cameras: the vehicle kit's follow camera is the main camera of every mode
+// with a vehicle; the sky camera rig rides with the tank (its camera stays off
+// until the tank's gun view uses it).
+void BuildCameras(Scene& s, GameManager& gm) {
+  SceneObject* main = s.CreateObject("Main Camera");
+  main->SetTag("MainCamera");
+  main->transform().SetPositionAndRotation({0, 12, -270}, math::Euler(20, 0, 0));
+  auto* cam = main->AddComponent<Camera>();
+  cam->fieldOfView = 60;
+  main->AddComponent<VehicleCamera>();
+  gm.vehicleCamera = main;
+
+  SceneObject* sky = s.CreateObject("SkyCam");
+  auto* skyCam = sky->AddComponent<Camera>();
+  skyCam->fieldOfView = 60;
+  skyCam->depth = 1;
+  skyCam->SetEnabled(false);
+  gm.skyCam = sky;
+
+  // Celebration of a special vehicle unlock, in front of the camera.
+  SceneObject* fireworks = art::MakeFireworks(s, &main->transform());
+  fireworks->SetName("FireWorks");
+  fireworks->transform().SetLocalPosition({0, 4, 25});
+  fireworks->SetActive(false);
+  gm.fireWorks = fireworks;
+}
+
+// The first-run tutorial: a hint panel with arrows at the driving controls, a skip
+// control, and the trigger a short way down every driving route that ends it.
+// GameManager shows elements 0, 1, 2 and 4 on a first run; element 3 (the skip
+// control) stays hidden as the scene leaves it.
+void BuildTutorial(Scene& s, GameManager& gm, const std::vector<SceneObject*>& drivingLevels) {
+  SceneObject* canvas = MakeCanvas(s, "TutorialCanvas", 5);
+  Image* panel = Panel(s, canvas, "TutorialPanel", anchor::Top, {0, -300}, {1100, 150}, palette::Panel, 24);
+  panel->raycastTarget = false;
+  Label(s, &panel->object(), "Text", "Hold GAS to drive, steer with the arrows. Follow the road!", anchor::Center,
+        {0, 0}, {1040, 120}, 42);
+  Image* gasArrow = Panel(s, canvas, "TutorialGasArrow", anchor::BottomRight, {-170, 450}, {110, 110},
+                          palette::Orange, 0, "arrow_down");
+  gasArrow->raycastTarget = false;
+  Image* steerArrow = Panel(s, canvas, "TutorialSteerArrow", anchor::BottomLeft, {295, 350}, {110, 110},
+                            palette::Orange, 0, "arrow_down");
+  steerArrow->raycastTarget = false;
+  Button* skip = MakeButton(s, canvas, "TutorialSkipButton", "SKIP TUTORIAL", anchor::TopRight, {-220, -200},
+                            {340, 90}, palette::Steel, 32);
+  skip->onClick.Add([g = &gm] { g->Tutorial3Button(); });
+
+  SceneObject* triggers = s.CreateObject("TutorialTriggers");
+  SceneObject* reveal = s.CreateObject("TutorialDone", &triggers->transform());
+  reveal->SetActive(false);
+  for (SceneObject* level : drivingLevels) {
+    Transform* route = level->transform().Find("Route");
+    Transform* first = route ? route->GetChild(0) : nullptr;
+    if (!first) continue;
+    SceneObject* t = s.CreateObject("TutorialTrigger", &triggers->transform());
+    t->transform().SetPositionAndRotation(first->position(), first->rotation());
+    auto* box = t->AddComponent<BoxCollider>();
+    box->isTrigger = true;
+    box->center = {0, 2, 0};
+    box->size = {12, 4, 4};
+    t->AddComponent<ActivateObjectOnContact>()->ObjecttoActivate = reveal;
+  }
+
+  for (SceneObject* o : {&panel->object(), &gasArrow->object(), &steerArrow->object(), &skip->object(), triggers}) {
+    o->SetActive(false);
+    gm.tutorialSequenceStart.push_back(o);
+  }
+}
+
+// The gun controls of the stand-in tank and anti-aircraft guns, on the interface's
+// gun buttons (the tank and anti-aircraft gunnery rebind them to their guns).
+void BindStandInGuns(Scene& s) {
+  auto find = [&s](const char* path) { return s.Find(path, true); };
+  auto click = [&](const char* path, std::function<void(StandInGun&)> fn) {
+    if (SceneObject* o = find(path))
+      if (auto* b = o->GetComponent<Button>())
+        b->onClick.Add([fn] {
+          if (StandInGun* gun = StandInGun::OfPlayer()) fn(*gun);
+        });
+  };
+  click("Canvas/TankHUD/TankPanel/AimButton", [](StandInGun& g) { g.EnterGunView(); });
+  click("Canvas/TankHUD/TankShootPanel/AimBackButton", [](StandInGun& g) { g.LeaveGunView(); });
+  click("Canvas/TankHUD/TankShootPanel/FireButton", [](StandInGun& g) { g.Fire(); });
+  if (SceneObject* aaFire = find("Canvas/AAHUD/AAControls/FireButton")) aaFire->AddComponent<StandInFireButton>();
+}
+
+}  // namespace
+
 SceneBuild BuildGameplay(Scene& s) {
-  SceneObject* canvas = MakeCanvas(s, "Canvas");
-  Label(s, canvas, "Title", "GAMEPLAY", anchor::Top, {0, -140}, {1600, 160}, 100, palette::Sand);
+  // The controller comes first: its creation step (the mode dispatch) runs before
+  // any other component of the scene is enabled, and the fields set below are in
+  // place by then because the scene's callbacks wait for the build to end.
+  SceneObject* gmObj = s.CreateObject("GameManager");
+  GameManager* gm = gmObj->AddComponent<GameManager>();
+  BuildAudioManager(s);
+  co_yield 0.05f;
+
+  BuildGameplayWorld(s);
+  co_yield 0.3f;
+
+  BuildCameras(s, *gm);
+  BuildInGameCanvas(s, gm);
+  BindStandInGuns(s);
   co_yield 0.5f;
-  BuildLoadingScreen(s, "STEEL CONVOY");
+
+  // Every level of every mode, inactive until the controller picks one: ten
+  // driving, ten tank and five anti-aircraft levels. For now each is a simple
+  // stand-in level (a straight delivery run, a firing range, a gun position with
+  // circling aircraft) so every mode plays from start to result; the mission
+  // issues fill these lists with the real levels.
+  SceneObject* levels = s.CreateObject("Levels");
+  std::vector<SceneObject*> driving = BuildDrivingLevels(s, &levels->transform());
+  for (SceneObject* l : driving) gm->jeepLevels.push_back(l);
+  co_yield 0.65f;
+  for (SceneObject* l : BuildTankLevels(s, &levels->transform())) gm->TankLevels.push_back(l);
+  co_yield 0.75f;
+  for (SceneObject* l : BuildAALevels(s, &levels->transform())) gm->aaLevels.push_back(l);
+  gm->cars = PlayerTankTemplates();
+  gm->VehicleData = SpecialVehicles();
+  co_yield 0.85f;
+
+  // The intro cutscene and the fly-bys of the driving levels come with the driving
+  // missions; their holders are here so the controller can switch them on.
+  SceneObject* intro = s.CreateObject("TimeLineDirector");
+  intro->SetActive(false);
+  gm->timeLineDirector = intro;
+  SceneObject* flybys = s.CreateObject("FlybyContainer");
+  flybys->SetActive(false);
+  gm->flybyContainer = flybys;
+  SceneObject* tracks = s.CreateObject("TankTrackSpinner");
+  gm->tankTrackSpinner = tracks;
+
+  // The fence across the tank range's side track that only tank level 1 keeps.
+  SceneObject* fence = s.CreateObject("Fence");
+  for (int i = 0; i < 6; ++i) {
+    SceneObject* bags = art::MakeProp(s, art::templates::Sandbags, &fence->transform());
+    bags->transform().SetPositionAndRotation({-90.0f - 3.2f * float(i), 0, 211}, math::Euler(0, 0, 0));
+  }
+  gm->fenceObj = fence;
+
+  BuildTutorial(s, *gm, driving);
+
+  // The level opens out of black.
+  SceneObject* start = s.CreateObject("LevelStartEvents");
+  start->AddComponent<EnableDisableEvents>()->OnEnableEvent.Add([gm] { gm->FadeToBlack(); });
+  // The horn button held down sounds the vehicle's horn for as long as it is held.
+  if (SceneObject* horn = s.Find("Canvas/DrivingHUD/HornButton", true)) horn->AddComponent<CarHornButton>();
+  co_yield 0.9f;
+  // The free-roam coins and their guide line find their way on this mesh.
+  BakeGameplayNavMesh(s);
   co_yield 1.0f;
 }
 

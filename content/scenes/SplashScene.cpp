@@ -1,3 +1,5 @@
+#include "content/scenes/AudioSetup.h"
+#include "content/scenes/AdsSetup.h"
 #include "content/scenes/Scenes.h"
 #include "content/scenes/UiBuilder.h"
 #include "game/core/LoadingScreenManager.h"
@@ -56,7 +58,9 @@ SceneBuild BuildSplash(Scene& s) {
                              {180, 90}, palette::Steel, 32);
   co_yield 0.7f;
 
+  BuildAudioManager(s);
   LoadingScreenManager* loader = BuildLoadingScreen(s, "STEEL CONVOY");
+  AddAdsController(s);
   SceneObject* splashObj = s.CreateObject("SplashSceneStuff");
   auto* splash = splashObj->AddComponent<SplashSceneStuff>();
   splash->LoadingScreen = loader;

@@ -89,6 +89,12 @@ void World::DestroyComponentNow(Component* c) {
   }
   w.StopTasksOf(c);
   w.CancelInvokesOf(c);
+  // A component waiting for its first frame leaves the start queue: its memory
+  // goes at the end of this frame, before the queue runs again.
+  if (c->startQueued_) {
+    std::replace(w.startQueue.begin(), w.startQueue.end(), c, static_cast<Component*>(nullptr));
+    c->startQueued_ = false;
+  }
   if (c->awoken_) c->OnDestroy();
   c->destroyed_ = true;
   c->MarkDead();
@@ -240,6 +246,7 @@ void Engine::Reset() {
 
 void Engine::Shutdown() {
   auto& w = World::Get();
+  for (auto* s : LiveScenes()) s->unloading_ = true;
   for (auto* s : LiveScenes())
     for (auto* r : s->Roots()) World::DestroyObjectNow(r);
   w.Sweep();
@@ -333,6 +340,7 @@ void Engine::SwapActiveScene(std::unique_ptr<Scene> next) {
   auto& w = World::Get();
   auto retire = [&](std::unique_ptr<Scene>& s) {
     if (!s) return;
+    s->unloading_ = true;
     for (auto* r : s->Roots()) World::DestroyObjectNow(r);
     s->RemoveDestroyed();
     w.retiredScenes.push_back(std::move(s));

@@ -1,6 +1,10 @@
 #pragma once
 // Triangle mesh data shared by rendering, static mesh colliders and the navmesh
 // bake. Positions in the owning object's local space; one colour per vertex.
+//
+// Winding: a face is wound clockwise seen from its front (outside), so in the
+// engine's left-handed space cross(b - a, c - a) points out of it, the way
+// RecalculateFlatNormals computes normals. MeshBuilder keeps to this.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,6 +21,9 @@ struct Mesh {
   std::vector<Vec4> colors;    // per vertex, rgba 0..1 (empty: white)
   std::vector<Vec2> uvs;       // optional (scrolling textures)
   std::vector<uint32_t> indices;
+  // Every face is wound as above and seen only from its front, so the renderer
+  // may skip back faces. Off for meshes of unknown winding (drawn two-sided).
+  bool cullBackFaces = false;
 
   size_t triangleCount() const { return indices.size() / 3; }
   Vec3 boundsMin() const;

@@ -34,6 +34,9 @@ class Scene {
   int buildIndex() const { return buildIndex_; }
   // A live scene delivers callbacks; a scene still loading does not.
   bool live() const { return live_; }
+  // True while the scene is being torn down (replaced by a load, or the engine
+  // shutting down): its objects are going, not switched off.
+  bool unloading() const { return unloading_; }
 
   SceneObject* CreateObject(const std::string& name, Transform* parent = nullptr);
   std::vector<SceneObject*> Roots() const;
@@ -97,6 +100,7 @@ class Scene {
   std::string name_;
   int buildIndex_;
   bool live_ = false;
+  bool unloading_ = false;
   int buildDepth_ = 0;
   std::vector<SceneObject*> builtDuringScope_;
   std::vector<std::unique_ptr<SceneObject>> objects_;

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Engine.h"
@@ -18,7 +19,10 @@ Camera* Camera::main() {
   return best;
 }
 
-float Camera::aspect() const { return float(Screen::width()) / float(Screen::height()); }
+float Camera::aspect() const {
+  float w = float(Screen::width()) * rect.width, h = float(Screen::height()) * rect.height;
+  return h > 0 ? w / h : 1.0f;
+}
 
 Mat4 Camera::viewMatrix() const {
   Vec3 p = transform().position();
@@ -40,12 +44,15 @@ Vec3 Camera::WorldToViewportPoint(const Vec3& world) const {
 
 Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
   Vec3 v = WorldToViewportPoint(world);
-  return {v.x * Screen::width(), v.y * Screen::height(), v.z};
+  float w = float(Screen::width()), h = float(Screen::height());
+  return {(rect.x + v.x * rect.width) * w, (rect.y + v.y * rect.height) * h, v.z};
 }
 
 Ray Camera::ScreenPointToRay(Vec2 s) const {
-  float x = (s.x / Screen::width()) * 2 - 1;
-  float y = (s.y / Screen::height()) * 2 - 1;
+  float vw = std::max(1.0f, float(Screen::width()) * rect.width);
+  float vh = std::max(1.0f, float(Screen::height()) * rect.height);
+  float x = ((s.x - rect.x * float(Screen::width())) / vw) * 2 - 1;
+  float y = ((s.y - rect.y * float(Screen::height())) / vh) * 2 - 1;
   float t = std::tan(fieldOfView * 0.5f * math::Deg2Rad);
   Vec3 dirLocal = glm::normalize(Vec3(x * t * aspect(), y * t, 1));
   return {transform().position(), transform().rotation() * dirLocal};

@@ -13,13 +13,20 @@ struct Ray {
   Vec3 GetPoint(float d) const { return origin + direction * d; }
 };
 
+// What a camera clears before drawing: the sky gradient, a plain colour, or only
+// depth (an overlay camera drawn over a lower-depth one, such as a gun sight view).
+enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
+
 class Camera : public Component {
  public:
   float fieldOfView = 60;  // vertical, degrees
   float nearClipPlane = 0.3f;
   float farClipPlane = 1500;
-  float depth = 0;
+  float depth = 0;  // cameras draw in increasing depth order
   Color backgroundColor = Color::Hex(0x9FB8C8);
+  CameraClearFlags clearFlags = CameraClearFlags::Skybox;
+  int cullingMask = -1;  // bit per object layer
+  Rect rect{0, 0, 1, 1};  // viewport on the screen, 0..1
 
   static Camera* main();
   float aspect() const;

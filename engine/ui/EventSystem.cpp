@@ -104,7 +104,9 @@ void EventSystem::PointerDown(int id, Vec2 p) {
   e.pointerPress = target;
   IDragHandler* drag = nullptr;
   e.pointerDrag = HandlerObject(hit, &drag);
-  if (down) down->OnPointerDown(e);
+  // Every handler on the pressed object hears the press, as every one hears the
+  // release (a button and its long-press listener share one object).
+  if (down) Send<IPointerDownHandler>(target, [&](auto& h) { h.OnPointerDown(e); });
 }
 
 void EventSystem::PointerMove(int id, Vec2 p) {
@@ -152,6 +154,13 @@ bool EventSystem::IsPointerOverUI(int id) {
 bool EventSystem::IsPointerDown(int id) {
   auto it = Pointers().find(id);
   return it != Pointers().end() && it->second.down;
+}
+
+bool EventSystem::PointerPosition(int id, Vec2& out) {
+  auto it = Pointers().find(id);
+  if (it == Pointers().end() || !it->second.down) return false;
+  out = it->second.data.position;
+  return true;
 }
 
 int EventSystem::activePointers() { return static_cast<int>(Pointers().size()); }

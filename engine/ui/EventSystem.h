@@ -59,6 +59,8 @@ class EventSystem {
   static std::vector<Graphic*> DrawList();
   static bool IsPointerOverUI(int id);
   static bool IsPointerDown(int id);
+  // Current screen position of a pointer that is down; false when it is not.
+  static bool PointerPosition(int id, Vec2& out);
   static int activePointers();
   static void Reset();
   // Pixels a pointer moves before a press becomes a drag.

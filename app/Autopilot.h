@@ -1,0 +1,87 @@
+#pragma once
+// The built-in pilot (--autoplay): plays every level that starts, through the same
+// inputs as a person. Each frame it looks at the screen and takes the first rule
+// that applies:
+//
+//   1. a scene is loading                 hands off
+//   2. a full-screen ad card is up        tap its close control once it shows
+//   3. not in the gameplay scene          hands off (the menu is the player's)
+//   4. a result or pause panel is up      after a moment, tap the way on: next
+//                                         level, retry, continue, resume
+//   5. the race countdown is running      wait at the line
+//   6. a gun view is up                   aim at the nearest enemy with aim drags,
+//                                         fire when on target
+//   7. otherwise                          drive the level's route, unless the
+//                                         game has taken the driving controls away
+//
+// It reads the scene (the level's "Route" waypoints, the vehicle tagged "Player",
+// the enemies tagged "Enemy", which panels are up) but never moves an object or
+// calls a game operation: AutopilotHands is its only way to act.
+#include <deque>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "app/AutopilotAim.h"
+#include "app/AutopilotHands.h"
+#include "app/AutopilotRoute.h"
+#include "engine/core/Ref.h"
+
+namespace sc {
+class SceneObject;
+}
+
+namespace sc::app {
+
+class Autopilot {
+ public:
+  // Seconds a player takes to read a panel before tapping on.
+  float readPanelFor = 2.0f;
+  // Seconds between two taps on the same control.
+  float tapAgainAfter = 1.0f;
+  // Seconds between two shots of a gun that fires one round per tap.
+  float shotInterval = 0.8f;
+
+  // One frame, before the engine steps; always -1 (the pilot never ends a run).
+  Autopilot() { yaw_.wraps = true; }
+
+  int Tick();
+
+  // For tests and the log: the rule taken this frame.
+  const std::string& situation() const { return situation_; }
+  const RouteFollower& route() const { return follower_; }
+
+ private:
+  bool Loading();
+  bool CloseAdCard();
+  bool OutsideGameplay();
+  bool GoOnFromPanel();
+  bool WaitAtTheLine();
+  bool ManTheGun();
+  void DriveTheRoute();
+
+  // Taps `path` once it has been up for `after` seconds (and not just tapped).
+  bool TapWhenReady(const char* path, float after);
+  // Real seconds a situation has held (0 the frame it starts); -1 when it does not.
+  float HeldFor(const std::string& situation, bool holds);
+  void Enter(const char* situation);
+  SceneObject* CurrentLevel() const;
+  // Signed speed along the car's nose, m/s.
+  float ForwardSpeed(SceneObject& car, Vec3 position, Vec3 forward);
+  static constexpr float kSpeedWindow = 0.1f;  // seconds of track behind a speed reading
+
+  AutopilotHands hands_;
+  RouteFollower follower_;
+  AimServo yaw_, pitch_;
+  std::map<std::string, float> since_;    // situation -> real time it began
+  std::set<std::string> seenThisFrame_;   // situations looked at this frame
+  std::map<std::string, float> lastTap_;  // control path -> real time of its last tap
+  Ref<SceneObject> car_, level_, aimedAt_;
+  std::deque<std::pair<float, Vec3>> track_;  // recent (game time, position) of the car
+  float lastShot_ = -1e9f;
+  bool aiming_ = false;
+  std::string situation_;
+};
+
+}  // namespace sc::app

@@ -1,0 +1,87 @@
+// The gameplay scene's interface, built in code. Layout in reference pixels
+// (1920x1080). The tree:
+//
+//   InGameUIManager            the controller, with the music sources under Music/
+//   Canvas                     the main interface (the gameplay controller's mainCanvas)
+//     HUD                      pause button (every mode)
+//     DrivingHUD               timer, message line, countdown, vehicle controls, buttons
+//     TankHUD                  health bar, drive panel, drag area, gun-view panel
+//     AAHUD                    health bar, gun panel, gun controls
+//     ObjectivePanel, OverHeatWarning
+//     PausePanel, ClearPanel, FailPanel
+//   SpecialUnlockCanvas        race-win progress toward the special vehicles
+//   FadeCanvas/FadeImage
+//   LoadingCanvas              the scene loader (shared builder)
+#include "content/scenes/InGameCanvas.h"
+
+#include "content/scenes/InGameCanvasParts.h"
+#include "content/scenes/Scenes.h"
+#include "content/scenes/UiBuilder.h"
+#include "content/sound/SoundBank.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Scene.h"
+#include "game/audio/AudioManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/LoadingScreenManager.h"
+#include "game/ui/ingame/InGameUIManager.h"
+
+namespace sc::content {
+
+using namespace ui;
+
+namespace {
+
+AudioSource* MusicSource(Scene& s, SceneObject* parent, const std::string& name, const std::string& clip,
+                         bool startActive) {
+  SceneObject* o = s.CreateObject(name, &parent->transform());
+  auto* src = o->AddComponent<AudioSource>();
+  if (!clip.empty()) src->clip = SoundBank::Get(clip);
+  src->loop = true;
+  src->playOnAwake = true;
+  src->volume = 0.45f;
+  src->mixerGroup = "Music";
+  o->SetActive(startActive);
+  return src;
+}
+
+void BuildMusic(Scene& s, InGameUIManager& ui) {
+  SceneObject* music = s.CreateObject("Music", &ui.transform());
+  // Every mode brings its own track, so the scene's general music slot stays
+  // silent; muting it on a failure or at a race finish is harmless.
+  ui.BGM = MusicSource(s, music, "BGM", "", true);
+  ui.JeepBGM = MusicSource(s, music, "JeepBGM", "Convoy March", false);
+  ui.tankBGM = MusicSource(s, music, "TankBGM", "Iron Thunder", false);
+  ui.AABGM = MusicSource(s, music, "AABGM", "Night Recon", false);
+}
+
+}  // namespace
+
+InGameUIManager* BuildInGameCanvas(Scene& s, GameManager* gm) {
+  if (!gm) gm = s.FindObjectOfType<GameManager>(true);
+
+  SceneObject* uiObj = s.CreateObject("InGameUIManager");
+  auto* ui = uiObj->AddComponent<InGameUIManager>();
+  BuildMusic(s, *ui);
+
+  // The scene keeps one loader; a scene builder that made it already is served by it.
+  ui->LoadingScreen = s.FindObjectOfType<LoadingScreenManager>(true);
+  if (!ui->LoadingScreen) ui->LoadingScreen = BuildLoadingScreen(s, "STEEL CONVOY");
+
+  SceneObject* canvas = MakeCanvas(s, "Canvas", 0);
+  parts::Built b{s, *ui, gm, canvas};
+  parts::BuildTopHud(b);
+  parts::BuildDrivingHud(b);
+  parts::BuildTankHud(b);
+  parts::BuildAAHud(b);
+  parts::BuildMessages(b);
+  parts::BuildPausePanel(b);
+  parts::BuildClearPanel(b);
+  parts::BuildFailPanel(b);
+  parts::BuildSpecialUnlockCanvas(b);
+  parts::BuildFade(b);
+
+  if (gm) gm->mainCanvas = canvas;
+  return ui;
+}
+
+}  // namespace sc::content

@@ -1,0 +1,23 @@
+#pragma once
+// The gameplay scene's interface: the HUDs of the three modes, the pause panel with
+// its settings, the clear and fail panels, the objective panel, the overheat warning,
+// hints, crosshairs, the auto-shoot indicator and the special-vehicle unlock canvas,
+// with the InGameUIManager that drives them. Object names are stable: scripts and the
+// pilot click them ("Canvas/PausePanel/ResumeButton").
+#include "engine/core/Scene.h"
+
+namespace sc {
+
+class GameManager;
+class InGameUIManager;
+
+namespace content {
+
+// Builds the interface into a scene being built. The gameplay controller's interface
+// fields (timer text, message line, countdown, fade, special-vehicle canvas, main
+// canvas) are set and its on-screen buttons bound: on `gm` when given, else on the
+// GameManager already created in the scene (build it first), else they stay unbound.
+InGameUIManager* BuildInGameCanvas(Scene& s, GameManager* gm = nullptr);
+
+}  // namespace content
+}  // namespace sc

@@ -1,0 +1,304 @@
+// The HUDs of the in-game interface: the pause button, the driving HUD, the tank's
+// drive and gun views, the anti-aircraft gun HUD, the objective panel and the
+// overheat warning.
+#include "content/scenes/InGameCanvasParts.h"
+#include "engine/ui/Ui.h"
+#include "game/audio/AudioManager.h"
+#include "game/core/GameManager.h"
+#include "game/ui/ingame/InGameUIManager.h"
+#include "game/ui/ingame/VehicleControlsLayout.h"
+#include "kits/joystick/FloatingJoystick.h"
+#include "kits/touch/TouchAxisArea.h"
+#include "kits/touch/TouchButtonInput.h"
+#include "kits/vehicle/VehicleSteeringWheel.h"
+#include "kits/vehicle/VehicleTouchButton.h"
+
+namespace sc::content::parts {
+
+using namespace ui;
+
+Button* HudButton(Scene& s, SceneObject* parent, const std::string& name, const std::string& icon,
+                  const std::string& caption, Vec2 anchor, Vec2 pos, float size, Color disc) {
+  Image* bg = Panel(s, parent, name, anchor, pos, {size, size}, disc, size * 0.5f);
+  auto* btn = bg->object().AddComponent<Button>();
+  btn->targetGraphic = bg;
+  if (!icon.empty()) {
+    Image* ic = Panel(s, &bg->object(), "Icon", anchor::Center, {0, caption.empty() ? 0 : size * 0.08f},
+                      {size * 0.55f, size * 0.55f}, palette::Text, 0, icon);
+    ic->raycastTarget = false;
+    ic->preserveAspect = true;
+  }
+  if (!caption.empty()) {
+    Text* t = Label(s, &bg->object(), "Caption", caption, anchor::Bottom, {0, size * 0.16f}, {size * 1.2f, size * 0.2f},
+                    size * 0.14f, palette::Sand);
+    t->raycastTarget = false;
+  }
+  return btn;
+}
+
+void OnClick(Button* b, InGameUIManager& ui, std::function<void()> fn) {
+  InGameUIManager* u = &ui;
+  b->onClick.Add([u, fn = std::move(fn)] {
+    u->ButtonClick();
+    if (fn) fn();
+  });
+}
+
+namespace {
+
+// A health bar: a heart, a dark track and the filled image the player's health
+// component drives. Returns the bar's holder; `fill` receives the filled image.
+SceneObject* HealthBar(Scene& s, SceneObject* parent, const std::string& name, Image*& fill) {
+  Image* holder = Panel(s, parent, name, anchor::TopLeft, {330, -90}, {560, 76}, palette::Shade, 38);
+  Image* heart = Panel(s, &holder->object(), "Icon", anchor::Left, {44, 0}, {54, 54}, palette::Bad, 0, "heart");
+  heart->raycastTarget = false;
+  fill = FillBar(s, &holder->object(), "Bar", anchor::Left, {300, 0}, {440, 34}, palette::Good);
+  fill->object().transform().parent()->object().GetComponent<Image>()->raycastTarget = false;
+  fill->SetFillAmount(1);
+  holder->raycastTarget = false;
+  holder->object().SetActive(false);
+  return &holder->object();
+}
+
+// A transparent area the size of its parent whose drags feed the aim axes.
+Image* DragArea(Scene& s, SceneObject* parent, const std::string& name) {
+  Image* area = FullPanel(s, parent, name, colors::Clear);
+  area->raycastTarget = true;
+  area->object().AddComponent<TouchAxisArea>();
+  return area;
+}
+
+// A pedal or steering button of the vehicle kit: held, its input is down.
+void Pedal(Scene& s, SceneObject* parent, const std::string& name, const std::string& icon, const std::string& input,
+           Vec2 anchor, Vec2 pos, Vec2 size, Color iconColor, float radius) {
+  Image* bg = Panel(s, parent, name, anchor, pos, size, palette::Shade, radius);
+  Image* ic = Panel(s, &bg->object(), "Icon", anchor::Center, {0, 0}, {110, 110}, iconColor, 0, icon);
+  ic->raycastTarget = false;
+  ic->preserveAspect = true;
+  bg->object().AddComponent<VehicleTouchButton>()->inputName = input;
+}
+
+// A fire button that holds the "Fire1" input while pressed.
+Button* FireButton(Scene& s, SceneObject* parent, const std::string& caption, Vec2 pos, float size) {
+  Button* b = HudButton(s, parent, "FireButton", "fire", caption, anchor::BottomRight, pos, size, palette::Bad);
+  b->object().AddComponent<TouchButtonInput>()->buttonName = "Fire1";
+  return b;
+}
+
+// An aiming hint strip near the bottom edge; starts hidden.
+SceneObject* Hint(Scene& s, SceneObject* parent, const std::string& name, const std::string& text, Vec2 pos) {
+  Image* back = Panel(s, parent, name, anchor::Bottom, pos, {900, 90}, palette::Shade, 45);
+  back->raycastTarget = false;
+  Image* icon = Panel(s, &back->object(), "Icon", anchor::Left, {60, 0}, {60, 60}, palette::Orange, 0, "arrow_left");
+  icon->raycastTarget = false;
+  Image* icon2 =
+      Panel(s, &back->object(), "Icon2", anchor::Right, {-60, 0}, {60, 60}, palette::Orange, 0, "arrow_right");
+  icon2->raycastTarget = false;
+  Label(s, &back->object(), "Text", text, anchor::Center, {0, 0}, {720, 80}, 38, palette::Text);
+  back->object().SetActive(false);
+  return &back->object();
+}
+
+}  // namespace
+
+void BuildTopHud(Built& b) {
+  SceneObject* hud = Fill(b.s, b.canvas, "HUD");
+  Button* pause = HudButton(b.s, hud, "PauseButton", "pause", "", anchor::TopRight, {-100, -100}, 140);
+  InGameUIManager* ui = &b.ui;
+  OnClick(pause, b.ui, [ui] { ui->OnPauseButton(); });
+  b.ui.allUICanvas.push_back(hud);
+}
+
+void BuildDrivingHud(Built& b) {
+  Scene& s = b.s;
+  SceneObject* hud = Fill(s, b.canvas, "DrivingHUD");
+  b.ui.allUICanvas.push_back(hud);
+  b.ui.jeepPanel = hud;
+  hud->SetActive(false);
+
+  Image* timer = Panel(s, hud, "TimerPanel", anchor::Top, {0, -75}, {340, 110}, palette::Panel, 24);
+  timer->raycastTarget = false;
+  Image* clock = Panel(s, &timer->object(), "Icon", anchor::Left, {50, 0}, {52, 52}, palette::Orange, 0, "ring");
+  clock->raycastTarget = false;
+  Text* time =
+      Label(s, &timer->object(), "TimeRemainingText", "00:00", anchor::Center, {28, 0}, {260, 100}, 66, palette::Sand);
+
+  Text* message = Label(s, hud, "MessageText", "", anchor::Top, {0, -205}, {1400, 84}, 52, palette::Sand);
+  message->outline = true;
+  message->object().SetActive(false);
+
+  Image* countdown = Panel(s, hud, "CountdownBG", anchor::Center, {0, 120}, {330, 330}, palette::Shade, 165);
+  countdown->raycastTarget = false;
+  Text* starting =
+      Label(s, &countdown->object(), "StartingText", "3", anchor::Center, {0, 0}, {330, 300}, 190, palette::Orange);
+  countdown->object().SetActive(false);
+
+  // The vehicle kit's on-screen controls: steering arrows for the touch scheme, the
+  // wheel for the steering-wheel scheme (tilt needs neither), pedals for all.
+  SceneObject* controls = Fill(s, hud, "VehicleControls");
+  b.ui.vehicleControlsPanel = controls;
+  SceneObject* arrows = Fill(s, controls, "SteerButtons");
+  Pedal(s, arrows, "SteerLeft", "arrow_left", "Left", anchor::BottomLeft, {170, 175}, {210, 210}, palette::Text, 105);
+  Pedal(s, arrows, "SteerRight", "arrow_right", "Right", anchor::BottomLeft, {420, 175}, {210, 210}, palette::Text,
+        105);
+  Image* wheel =
+      Panel(s, controls, "SteeringWheel", anchor::BottomLeft, {300, 290}, {400, 400}, palette::Text, 0, "wheel");
+  wheel->preserveAspect = true;
+  wheel->object().AddComponent<VehicleSteeringWheel>();
+  Pedal(s, controls, "Gas", "arrow_up", "Gas", anchor::BottomRight, {-170, 230}, {200, 300}, palette::Good, 30);
+  Pedal(s, controls, "Brake", "arrow_down", "Brake", anchor::BottomRight, {-400, 180}, {200, 200}, palette::Bad, 30);
+  auto* layout = controls->AddComponent<VehicleControlsLayout>();
+  layout->steerButtons = arrows;
+  layout->steeringWheel = &wheel->object();
+
+  Button* horn = HudButton(s, hud, "HornButton", "horn", "HORN", anchor::BottomRight, {-285, 480}, 150);
+  Button* camera = HudButton(s, hud, "CameraButton", "camera", "CAMERA", anchor::TopLeft, {110, -105}, 150);
+  Button* reset = HudButton(s, hud, "ResetButton", "reset", "RESET", anchor::TopLeft, {280, -105}, 150);
+  Button* radioOn = HudButton(s, hud, "RadioStartButton", "music", "RADIO", anchor::TopLeft, {450, -105}, 150);
+  Button* radioOff =
+      HudButton(s, hud, "RadioStopButton", "sound", "RADIO OFF", anchor::TopLeft, {450, -105}, 150, palette::Olive);
+  radioOff->object().SetActive(false);
+  b.ui.RadioStartButton = &radioOn->object();
+
+  InGameUIManager* ui = &b.ui;
+  SceneObject* onObj = &radioOn->object();
+  SceneObject* offObj = &radioOff->object();
+  OnClick(radioOn, b.ui, [onObj, offObj] {
+    if (AudioManager::Instance) AudioManager::Instance->StartRadio();
+    onObj->SetActive(false);
+    offObj->SetActive(true);
+  });
+  OnClick(radioOff, b.ui, [ui, offObj] {
+    if (AudioManager::Instance) AudioManager::Instance->StopRadio();
+    offObj->SetActive(false);
+    ui->OnRadioStopButton();
+  });
+
+  if (GameManager* gm = b.gm) {
+    gm->timeRemainingText = time;
+    gm->rewardText = message;
+    gm->startingText = starting;
+    gm->countdownBG = countdown;
+    horn->onClick.Add([gm] { gm->OnHornButton(); });
+    OnClick(camera, b.ui, [gm] { gm->ChangeCamera(); });
+    OnClick(reset, b.ui, [gm] { gm->ONCarResetButton(); });
+  }
+}
+
+void BuildTankHud(Built& b) {
+  Scene& s = b.s;
+  InGameUIManager& ui = b.ui;
+  SceneObject* hud = Fill(s, b.canvas, "TankHUD");
+  ui.allUICanvas.push_back(hud);
+
+  Image* drag = DragArea(s, hud, "DragPanel");
+  drag->object().SetActive(false);
+  ui.dragPanel = &drag->object();
+
+  // Driving view: the floating joystick and the button into the gun view.
+  SceneObject* drive = Fill(s, hud, "TankPanel");
+  // The stick's area covers the lower left; the stick appears under the finger.
+  Image* stickArea = Panel(s, drive, "Joystick", anchor::BottomLeft, {420, 380}, {840, 760}, colors::Clear, 0);
+  Image* stickBack =
+      Panel(s, &stickArea->object(), "Background", anchor::Center, {0, 0}, {300, 300}, palette::Shade, 150, "joystick");
+  stickBack->raycastTarget = false;
+  Image* stickHandle = Panel(s, &stickBack->object(), "Handle", anchor::Center, {0, 0}, {130, 130}, palette::Khaki, 65);
+  stickHandle->raycastTarget = false;
+  auto* joystick = stickArea->object().AddComponent<FloatingJoystick>();
+  joystick->background = stickBack->rect();
+  joystick->handle = stickHandle->rect();
+  joystick->deadZone = 0.1f;
+  ui._JoyStick = joystick;
+  HudButton(s, drive, "AimButton", "crosshair", "AIM", anchor::BottomRight, {-220, 250}, 230, palette::Olive);
+  drive->SetActive(false);
+  ui.tankPanel = drive;
+
+  // Gun view.
+  SceneObject* gun = Fill(s, hud, "TankShootPanel");
+  Image* cross = Panel(s, gun, "Crosshair", anchor::Center, {0, 0}, {190, 190}, colors::White, 0, "crosshair");
+  cross->raycastTarget = false;
+  ui.tankCrosshair = cross;
+  FireButton(s, gun, "FIRE", {-220, 250}, 250);
+  // The ammunition mark under the sight flashes with it on a hit.
+  Image* shell = Panel(s, gun, "TankBullet", anchor::Center, {0, -150}, {64, 64}, colors::White, 0, "fire");
+  shell->raycastTarget = false;
+  ui.tankBullet = shell;
+  HudButton(s, gun, "AimBackButton", "close", "DRIVE", anchor::BottomRight, {-500, 190}, 160);
+
+  Button* autoShoot = HudButton(s, gun, "AutoShootButton", "", "", anchor::BottomRight, {-500, 400}, 160);
+  Text* on =
+      Label(s, &autoShoot->object(), "AutoShootON", "AUTO\nON", anchor::Center, {0, 0}, {150, 100}, 34, palette::Good);
+  Text* off = Label(s, &autoShoot->object(), "AutoShootOff", "AUTO\nOFF", anchor::Center, {0, 0}, {150, 100}, 34,
+                    palette::Khaki);
+  on->object().SetActive(false);
+  ui.AutoShootON = &on->object();
+  ui.AutoShootOff = &off->object();
+  InGameUIManager* u = &ui;
+  SceneObject* onObj = &on->object();
+  SceneObject* offObj = &off->object();
+  // The toggle flips the gun's flag; the indicator follows it here (leaving the gun
+  // view switches both back to off).
+  OnClick(autoShoot, ui, [u, onObj, offObj] {
+    u->ToggleTankAutoShoot();
+    bool nowOn = !onObj->activeSelf();
+    onObj->SetActive(nowOn);
+    offObj->SetActive(!nowOn);
+  });
+
+  ui.tankHints.push_back(Hint(s, gun, "AimHint", "Drag anywhere to aim the gun", {0, 60}));
+  gun->SetActive(false);
+  ui.tankShootPanel = gun;
+
+  Image* fill = nullptr;
+  ui.tankHealthBar = HealthBar(s, hud, "TankHealthBar", fill);
+  ui._TankFillBar = fill;
+}
+
+void BuildAAHud(Built& b) {
+  Scene& s = b.s;
+  InGameUIManager& ui = b.ui;
+  SceneObject* hud = Fill(s, b.canvas, "AAHUD");
+  ui.allUICanvas.push_back(hud);
+
+  SceneObject* controls = Fill(s, hud, "AAControls");
+  DragArea(s, controls, "DragArea");
+  FireButton(s, controls, "HOLD TO FIRE", {-230, 260}, 270);
+  controls->SetActive(false);
+  ui.aaControlsPanel = controls;
+
+  SceneObject* panel = Fill(s, hud, "AAPanel");
+  Image* cross = Panel(s, panel, "Crosshair", anchor::Center, {0, 0}, {220, 220}, colors::White, 0, "crosshair");
+  cross->raycastTarget = false;
+  ui.aaCrosshair = cross;
+  Image* ammo = Panel(s, panel, "AABullet", anchor::Center, {0, -165}, {64, 64}, colors::White, 0, "fire");
+  ammo->raycastTarget = false;
+  ui.aaBullet = ammo;
+  ui.AAHints.push_back(Hint(s, panel, "AimHint", "Drag to aim, hold FIRE to shoot", {0, 60}));
+  panel->SetActive(false);
+  ui.aaPanel = panel;
+
+  Image* fill = nullptr;
+  ui.aaHealthBar = HealthBar(s, hud, "AAHealthBar", fill);
+  ui._AAFillBar = fill;
+}
+
+void BuildMessages(Built& b) {
+  Scene& s = b.s;
+  Image* objective = Panel(s, b.canvas, "ObjectivePanel", anchor::Top, {0, -270}, {1300, 190}, palette::Panel, 26);
+  objective->raycastTarget = false;
+  Image* stripe = Panel(s, &objective->object(), "Stripe", anchor::Left, {10, 0}, {12, 150}, palette::Orange, 6);
+  stripe->raycastTarget = false;
+  Label(s, &objective->object(), "Header", "OBJECTIVE", anchor::Top, {0, -34}, {1200, 50}, 34, palette::Orange);
+  Text* text = Label(s, &objective->object(), "ObjectiveText", "", anchor::Center, {0, -18}, {1200, 110}, 44);
+  objective->object().SetActive(false);
+  b.ui.ObjectivePanel = &objective->object();
+  b.ui.objectiveText = text;
+
+  Image* heat = Panel(s, b.canvas, "OverHeatWarning", anchor::Center, {0, 300}, {1060, 120}, palette::Bad, 24);
+  heat->raycastTarget = false;
+  Label(s, &heat->object(), "Text", "GUN OVERHEATED - COOLING DOWN", anchor::Center, {0, 0}, {1020, 100}, 46);
+  heat->object().SetActive(false);
+  b.ui.overHeatRect = &heat->object();
+}
+
+}  // namespace sc::content::parts

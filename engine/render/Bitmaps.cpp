@@ -1,0 +1,85 @@
+#include "engine/render/Bitmaps.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+
+namespace sc {
+
+uint32_t Bitmap::Pack(float r, float g, float b, float a) {
+  auto c = [](float v) { return uint32_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  return c(r) | (c(g) << 8) | (c(b) << 16) | (c(a) << 24);
+}
+
+BitmapLibrary::Entry* BitmapLibrary::Find(const std::string& name) {
+  for (auto& e : items_)
+    if (e.name == name) return &e;
+  return nullptr;
+}
+
+void BitmapLibrary::Register(const std::string& name, Bitmap b) {
+  if (b.empty() || b.pixels.size() != size_t(b.width) * size_t(b.height)) {
+    Log::Warning("picture '{}' not registered: it has no pixels", name);
+    return;
+  }
+  ++version_;
+  Entry* e = Find(name);
+  if (!e) e = &items_.emplace_back(Entry{name, {}, {}});
+  e->bitmap = std::move(b);
+  e->paint = nullptr;
+}
+
+void BitmapLibrary::RegisterPainter(const std::string& name, std::function<Bitmap()> paint) {
+  if (!paint) return;
+  ++version_;
+  Entry* e = Find(name);
+  if (!e) e = &items_.emplace_back(Entry{name, {}, {}});
+  e->bitmap = Bitmap();
+  e->paint = std::move(paint);
+}
+
+const Bitmap* BitmapLibrary::Get(const std::string& name) const {
+  for (auto& e : items_) {
+    if (e.name != name) continue;
+    if (e.paint) {
+      Bitmap b = e.paint();
+      e.paint = nullptr;
+      if (b.empty() || b.pixels.size() != size_t(b.width) * size_t(b.height))
+        Log::Warning("picture '{}' painted nothing", name);
+      else
+        e.bitmap = std::move(b);
+    }
+    return e.bitmap.empty() ? nullptr : &e.bitmap;
+  }
+  return nullptr;
+}
+
+bool BitmapLibrary::Has(const std::string& name) const {
+  for (auto& e : items_)
+    if (e.name == name) return true;
+  return false;
+}
+
+std::vector<std::string> BitmapLibrary::Names() const {
+  std::vector<std::string> out;
+  for (auto& e : items_) out.push_back(e.name);
+  return out;
+}
+
+void BitmapLibrary::Clear() {
+  items_.clear();
+  ++version_;
+}
+
+BitmapLibrary& Sprites() {
+  static BitmapLibrary lib;
+  return lib;
+}
+
+BitmapLibrary& Textures() {
+  static BitmapLibrary lib;
+  return lib;
+}
+
+}  // namespace sc

@@ -1,0 +1,58 @@
+#pragma once
+// Procedural pictures by name: UI sprites ("coin", "lock", "camo"...) and surface
+// textures ("tracks", "water", "road"...). The game's art registers them at start;
+// the renderer packs the sprites into one atlas and the textures into a texture
+// array, and picks up pictures registered later on its next frame.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace sc {
+
+// RGBA pixels, 8 bits per channel, row 0 at the top, straight (not premultiplied) alpha.
+struct Bitmap {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> pixels;  // 0xAABBGGRR (bytes R, G, B, A in memory)
+
+  Bitmap() = default;
+  Bitmap(int w, int h, uint32_t fill = 0) : width(w), height(h), pixels(size_t(w) * size_t(h), fill) {}
+  bool empty() const { return width <= 0 || height <= 0; }
+  uint32_t At(int x, int y) const { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
+  void Set(int x, int y, uint32_t rgba) { pixels[size_t(y) * size_t(width) + size_t(x)] = rgba; }
+  static uint32_t Pack(float r, float g, float b, float a);
+};
+
+// A library of named bitmaps; sprites and textures each have one.
+class BitmapLibrary {
+ public:
+  // Registers (or replaces) a picture. Empty pictures are refused with a log line.
+  void Register(const std::string& name, Bitmap b);
+  // Registers a picture painted the first time it is asked for, so runs without
+  // a window (and tests) never spend time painting.
+  void RegisterPainter(const std::string& name, std::function<Bitmap()> paint);
+  // The picture, painted now if it was not yet; null for an unknown name or a
+  // painter that made nothing.
+  const Bitmap* Get(const std::string& name) const;
+  bool Has(const std::string& name) const;
+  std::vector<std::string> Names() const;
+  // Grows on each change so the renderer knows to upload again.
+  unsigned version() const { return version_; }
+  void Clear();
+
+ private:
+  struct Entry {
+    std::string name;
+    mutable Bitmap bitmap;
+    mutable std::function<Bitmap()> paint;  // cleared once painted
+  };
+  Entry* Find(const std::string& name);
+  std::vector<Entry> items_;
+  unsigned version_ = 0;
+};
+
+BitmapLibrary& Sprites();
+BitmapLibrary& Textures();
+
+}  // namespace sc

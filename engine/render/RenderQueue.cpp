@@ -1,0 +1,105 @@
+#include "engine/render/RenderQueue.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace sc {
+
+FrustumPlanes::FrustumPlanes(const Mat4& m) {
+  // Rows of the matrix combine into the six clip planes (left, right, bottom,
+  // top, near, far); normalised so the distance test is in world units.
+  auto row = [&](int r) { return Vec4(m[0][r], m[1][r], m[2][r], m[3][r]); };
+  Vec4 r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
+  planes[0] = r3 + r0;
+  planes[1] = r3 - r0;
+  planes[2] = r3 + r1;
+  planes[3] = r3 - r1;
+  planes[4] = r3 + r2;
+  planes[5] = r3 - r2;
+  for (auto& p : planes) {
+    float len = glm::length(Vec3(p));
+    if (len > 0) p /= len;
+  }
+}
+
+bool FrustumPlanes::Sees(const Vec3& c, float r) const {
+  for (const auto& p : planes)
+    if (glm::dot(Vec3(p), c) + p.w < -r) return false;
+  return true;
+}
+
+const RenderQueue::Bounds& RenderQueue::BoundsOf(const MeshRef& m) {
+  auto it = bounds_.find(m.get());
+  if (it != bounds_.end() && it->second.owner.lock() == m) return it->second;
+  Vec3 lo = m->boundsMin(), hi = m->boundsMax();
+  Bounds b{m, (lo + hi) * 0.5f, glm::length(hi - lo) * 0.5f};
+  if (bounds_.size() > 4096) bounds_.clear();  // forget meshes long gone
+  return bounds_[m.get()] = b;
+}
+
+void RenderQueue::Build(const Mat4& viewProj, int cullingMask, const std::vector<MeshRenderer*>& renderers,
+                        const SmallCulling& small) {
+  for (auto& b : batches_) {
+    b.instances.clear();
+    b.cullBackFaces = b.mesh && b.mesh->cullBackFaces;
+  }
+  instances_ = culled_ = small_ = 0;
+  // Pixels across per metre of radius at one metre of depth.
+  const float pixelScale = small.projScale * small.viewportHeight;
+  FrustumPlanes frustum(viewProj);
+  for (MeshRenderer* r : renderers) {
+    if (!r || !r->isActiveAndEnabled() || !r->mesh || r->mesh->indices.empty()) continue;
+    int layer = r->object().layer();
+    if (layer >= 0 && layer < 32 && !(cullingMask & (1 << layer))) continue;
+    const Bounds& b = BoundsOf(r->mesh);
+    Mat4 model = r->transform().localToWorldMatrix();
+    Vec3 s = glm::abs(r->transform().lossyScale());
+    Vec3 c = Vec3(model * Vec4(b.center, 1));
+    float radius = b.radius * std::max(s.x, std::max(s.y, s.z));
+    if (!frustum.Sees(c, radius)) {
+      ++culled_;
+      continue;
+    }
+    if (pixelScale > 0) {
+      float depth = glm::dot(c - small.eye, small.forward);
+      if (depth > radius && radius * pixelScale < small.minPixels * depth) {
+        ++small_;
+        continue;
+      }
+    }
+    const Material* mat = r->sharedMaterial.get();
+    const std::string& tex = mat && !mat->texture.empty() ? mat->texture : r->texture;
+    bool unlit = mat && mat->unlit;
+    auto [it, added] = index_.try_emplace(Key{r->mesh.get(), tex, unlit}, batches_.size());
+    if (added) batches_.push_back({r->mesh, tex, unlit, r->mesh->cullBackFaces, {}});
+    DrawBatch& batch = batches_[it->second];
+    batch.mesh = r->mesh;
+    if (s.x * s.y * s.z == 0 || glm::determinant(glm::mat3(model)) < 0) batch.cullBackFaces = false;
+    Color mc = mat ? mat->color : colors::White;
+    Vec2 offset = r->textureOffset + (mat ? mat->mainTextureOffset : Vec2(0));
+    Vec2 scale = mat ? mat->textureScale : Vec2(1);
+    batch.instances.push_back({model,
+                               {r->color.r * mc.r, r->color.g * mc.g, r->color.b * mc.b, r->color.a * mc.a},
+                               {offset.x, offset.y, scale.x, scale.y}});
+    ++instances_;
+  }
+  // Drop batches nothing used this frame, so the list follows the scene.
+  size_t kept = 0;
+  for (size_t i = 0; i < batches_.size(); ++i)
+    if (!batches_[i].instances.empty()) {
+      if (kept != i) batches_[kept] = std::move(batches_[i]);
+      ++kept;
+    }
+  if (kept != batches_.size()) {
+    batches_.resize(kept);
+    index_.clear();
+    for (size_t i = 0; i < batches_.size(); ++i) {
+      const auto& b = batches_[i];
+      index_[Key{b.mesh.get(), b.texture, b.unlit}] = i;
+    }
+  }
+}
+
+}  // namespace sc

@@ -1,0 +1,88 @@
+#pragma once
+// What a camera draws this frame: the enabled mesh renderers it can see (bounding
+// sphere inside the view frustum, object layer in the camera's culling mask),
+// grouped into one batch per mesh and look, each drawn as a single instanced call.
+// A level of a few thousand objects built from a few dozen meshes costs a few
+// dozen draws.
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Mesh.h"
+
+namespace sc {
+
+class MeshRenderer;
+
+struct InstanceData {
+  Mat4 model;
+  Vec4 color;     // renderer colour x material colour
+  Vec4 texture;   // offset.xy, scale.xy
+};
+
+struct DrawBatch {
+  MeshRef mesh;
+  std::string texture;  // "" = plain
+  bool unlit = false;
+  // Back faces may be skipped: the mesh says so and no copy is mirrored (a
+  // negative scale turns the winding inside out).
+  bool cullBackFaces = false;
+  std::vector<InstanceData> instances;
+};
+
+struct FrustumPlanes {
+  Vec4 planes[6];
+  explicit FrustumPlanes(const Mat4& viewProj);
+  // True when the sphere is at least partly inside.
+  bool Sees(const Vec3& center, float radius) const;
+};
+
+// Leaving out things too small to see: a copy whose bounding sphere covers fewer
+// than `minPixels` pixels across is not drawn (a coin at the far end of the map).
+struct SmallCulling {
+  Vec3 eye{0, 0, 0};
+  Vec3 forward{0, 0, 1};
+  float projScale = 0;       // the projection's [1][1] (1 / tan of half the view); 0 = off
+  float viewportHeight = 0;  // pixels
+  float minPixels = 2;
+};
+
+class RenderQueue {
+ public:
+  void Build(const Mat4& viewProj, int cullingMask, const std::vector<MeshRenderer*>& renderers,
+             const SmallCulling& small = {});
+  const std::vector<DrawBatch>& batches() const { return batches_; }
+  int drawCalls() const { return int(batches_.size()); }
+  int instanceCount() const { return instances_; }
+  int culled() const { return culled_; }
+  int tooSmall() const { return small_; }
+
+ private:
+  struct Bounds {
+    std::weak_ptr<const Mesh> owner;
+    Vec3 center;
+    float radius;
+  };
+  struct Key {
+    const Mesh* mesh;
+    std::string texture;
+    bool unlit;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& k) const {
+      return std::hash<const void*>()(k.mesh) ^ (std::hash<std::string>()(k.texture) * 31) ^ size_t(k.unlit);
+    }
+  };
+  const Bounds& BoundsOf(const MeshRef& m);
+  std::vector<DrawBatch> batches_;
+  std::unordered_map<Key, size_t, KeyHash> index_;
+  std::unordered_map<const Mesh*, Bounds> bounds_;
+  int instances_ = 0;
+  int culled_ = 0;
+  int small_ = 0;
+};
+
+}  // namespace sc

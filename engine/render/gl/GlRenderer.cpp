@@ -1,0 +1,142 @@
+#include "engine/render/gl/GlRenderer.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderRegistry.h"
+#include "engine/render/gl/GlAtlas.h"
+#include "engine/render/gl/GlEffects.h"
+#include "engine/render/gl/GlFont.h"
+#include "engine/render/gl/GlScene.h"
+#include "engine/render/gl/GlTextures.h"
+#include "engine/render/gl/GlUi.h"
+#include "engine/ui/Screen.h"
+
+namespace sc::gl {
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() { Shutdown(); }
+
+bool Renderer::Init(ProcLoader loader, const RendererOptions& o) {
+  if (!Load(loader)) return false;
+  Log::Info("renderer: {} ({})", reinterpret_cast<const char*>(GetString(GL_RENDERER)),
+            reinterpret_cast<const char*>(GetString(GL_VERSION)));
+  atlas_ = std::make_unique<Atlas>();
+  fonts_ = std::make_unique<FontCache>();
+  scene_ = std::make_unique<SceneRenderer>();
+  effects_ = std::make_unique<EffectsRenderer>();
+  ui_ = std::make_unique<UiRenderer>();
+  textures_ = std::make_unique<TextureArray>();
+  if (!atlas_->Init() || !textures_->Init() || !scene_->Init(o.gles) || !effects_->Init(o.gles) ||
+      !ui_->Init(o.gles, fonts_.get(), atlas_.get())) {
+    Log::Error("renderer: could not set up the shaders and textures");
+    return false;
+  }
+  fonts_->Init(o.fontRegular, o.fontBold);  // without fonts the game runs, texts are missing
+  ready_ = true;
+  return true;
+}
+
+void Renderer::Shutdown() {
+  if (!ready_) return;
+  ui_->Destroy();
+  effects_->Destroy();
+  scene_->Destroy();
+  textures_->Destroy();
+  atlas_->Destroy();
+  fonts_->Shutdown();
+  ready_ = false;
+}
+
+void Renderer::Clear(int w, int h) {
+  Viewport(0, 0, w, h);
+  ClearColor(0.1f, 0.11f, 0.08f, 1);
+  gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void Renderer::RenderFrame(int w, int h) {
+  if (!ready_ || w <= 0 || h <= 0) return;
+  stats_ = {};
+  scene_->ResetStats();
+  effects_->ResetStats();
+  ui_->ResetStats();
+  atlas_->SyncSprites();
+  textures_->Sync();
+
+  std::vector<Camera*> cams;
+  for (Camera* c : Engine::FindObjectsOfType<Camera>())
+    if (c->isActiveAndEnabled()) cams.push_back(c);
+  std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+
+  Disable(GL_SCISSOR_TEST);
+  Viewport(0, 0, w, h);
+  DepthMask(GL_TRUE);
+  // Nothing under the cameras (or no camera at all, a menu): a dark backdrop.
+  ClearColor(0.12f, 0.13f, 0.09f, 1);
+  gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  View mainView;
+  int mainMask = 0;
+  Camera* main = Camera::main();
+  for (Camera* c : cams) {
+    View v;
+    v.x = int(c->rect.x * float(w));
+    v.y = int(c->rect.y * float(h));
+    v.width = std::max(1, int(c->rect.width * float(w)));
+    v.height = std::max(1, int(c->rect.height * float(h)));
+    v.view = c->viewMatrix();
+    v.proj = c->projectionMatrix();
+    v.viewProj = v.proj * v.view;
+    v.position = c->transform().position();
+    v.forward = c->transform().forward();
+    v.right = c->transform().right();
+    v.up = c->transform().up();
+    v.fieldOfView = c->fieldOfView;
+    Viewport(v.x, v.y, v.width, v.height);
+    Enable(GL_SCISSOR_TEST);
+    Scissor(v.x, v.y, v.width, v.height);
+    switch (c->clearFlags) {
+      case CameraClearFlags::Skybox: gl::Clear(GL_DEPTH_BUFFER_BIT); break;
+      case CameraClearFlags::SolidColor:
+        ClearColor(c->backgroundColor.r, c->backgroundColor.g, c->backgroundColor.b, 1);
+        gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        break;
+      case CameraClearFlags::Depth: gl::Clear(GL_DEPTH_BUFFER_BIT); break;
+      case CameraClearFlags::Nothing: break;
+    }
+    Disable(GL_SCISSOR_TEST);
+    // Things under a pixel and a half across are not worth their triangles.
+    SmallCulling small{v.position, v.forward, v.proj[1][1], float(v.height), 1.5f};
+    queue_.Build(v.viewProj, c->cullingMask, RenderRegistry<MeshRenderer>::All(), small);
+    scene_->DrawMeshes(v, queue_, *textures_, c->clearFlags == CameraClearFlags::Skybox);
+    effects_->Draw(v, c->cullingMask);
+    stats_.instances += queue_.instanceCount();
+    stats_.culled += queue_.culled();
+    ++stats_.cameras;
+    if (c == main) {
+      mainView = v;
+      mainMask = c->cullingMask;
+    }
+  }
+
+  ui_->Begin(w, h);
+  if (main && main->isActiveAndEnabled()) ui_->DrawLabels(mainView, mainMask);
+  ui_->DrawCanvases();
+  ui_->End();
+  stats_.drawCalls = scene_->drawCalls() + effects_->drawCalls() + ui_->drawCalls();
+  stats_.particles = effects_->particlesDrawn();
+}
+
+bool Renderer::ReadPixels(int w, int h, std::vector<uint8_t>& out) {
+  if (!ready_ || w <= 0 || h <= 0) return false;
+  out.assign(size_t(w) * size_t(h) * 4, 0);
+  PixelStorei(GL_PACK_ALIGNMENT, 1);
+  gl::ReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
+  return GetError() == GL_NO_ERROR;
+}
+
+}  // namespace sc::gl

@@ -1,0 +1,61 @@
+#pragma once
+// Draws a whole frame with OpenGL: every enabled camera in depth order (sky,
+// meshes, lines, particles), the floating labels of the main camera, then the UI.
+// Needs a current GL 3.3 core or GLES 3.0 context; the window creates it.
+#include <memory>
+#include <string>
+
+#include "engine/render/RenderQueue.h"
+#include "engine/render/gl/GlApi.h"
+
+namespace sc::gl {
+
+class Atlas;
+class FontCache;
+class SceneRenderer;
+class EffectsRenderer;
+class UiRenderer;
+
+struct FrameStats {
+  int drawCalls = 0;
+  int instances = 0;
+  int culled = 0;
+  int particles = 0;
+  int cameras = 0;
+};
+
+struct RendererOptions {
+  bool gles = false;
+  std::string fontRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  std::string fontBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+};
+
+class Renderer {
+ public:
+  Renderer();
+  ~Renderer();
+  // Loads GL, builds the shaders, atlases and fonts; false with a log line.
+  bool Init(ProcLoader loader, const RendererOptions& options);
+  void Shutdown();
+  // Draws the frame into the current framebuffer of `width` x `height` pixels.
+  void RenderFrame(int width, int height);
+  // Only clears (the benchmark's bare frame).
+  void Clear(int width, int height);
+  // Reads the framebuffer: RGBA rows bottom to top.
+  bool ReadPixels(int width, int height, std::vector<uint8_t>& out);
+  const FrameStats& stats() const { return stats_; }
+  UiRenderer& ui() { return *ui_; }
+
+ private:
+  std::unique_ptr<Atlas> atlas_;
+  std::unique_ptr<FontCache> fonts_;
+  std::unique_ptr<SceneRenderer> scene_;
+  std::unique_ptr<EffectsRenderer> effects_;
+  std::unique_ptr<UiRenderer> ui_;
+  std::unique_ptr<class TextureArray> textures_;
+  RenderQueue queue_;
+  FrameStats stats_;
+  bool ready_ = false;
+};
+
+}  // namespace sc::gl

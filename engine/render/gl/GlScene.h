@@ -1,0 +1,57 @@
+#pragma once
+// The 3D part of a camera's picture: the sky gradient, then the batched meshes lit
+// by the sun and the sky, fogged with distance; opaque batches first, see-through
+// ones after them.
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Mesh.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/render/gl/GlShader.h"
+#include "engine/render/gl/GlTextures.h"
+
+namespace sc::gl {
+
+// Everything the passes need to know about the camera being drawn.
+struct View {
+  Mat4 view{1}, proj{1}, viewProj{1};
+  Vec3 position{0, 0, 0};
+  Vec3 forward{0, 0, 1}, right{1, 0, 0}, up{0, 1, 0};
+  float fieldOfView = 60;
+  int x = 0, y = 0, width = 1, height = 1;  // viewport in pixels
+};
+
+class SceneRenderer {
+ public:
+  bool Init(bool gles);
+  void Destroy();
+  void DrawSky(const View& v);
+  // Opaque meshes, then the sky behind them when `sky`, then see-through meshes.
+  void DrawMeshes(const View& v, const RenderQueue& queue, TextureArray& textures, bool sky);
+  int drawCalls() const { return drawCalls_; }
+  void ResetStats() { drawCalls_ = 0; }
+
+ private:
+  struct GpuMesh {
+    std::weak_ptr<const Mesh> owner;
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    GLsizei count = 0;
+    long lastFrame = 0;
+  };
+  GpuMesh* Upload(const MeshRef& m);
+  void SetFrameUniforms(const View& v);
+  void Evict();
+  float Radius(const MeshRef& m);
+
+  Program mesh_[2], sky_;  // plain and textured meshes
+  std::vector<const DrawBatch*> order_;
+  std::unordered_map<const Mesh*, float> radius_;
+  GLuint skyVao_ = 0;
+  GLuint instances_ = 0;
+  std::unordered_map<const Mesh*, GpuMesh> meshes_;
+  long frame_ = 0;
+  int drawCalls_ = 0;
+};
+
+}  // namespace sc::gl

@@ -1,0 +1,26 @@
+#pragma once
+// The game's analytics events. Names are the mode tag ("Mode1" driving, "Mode2"
+// tank, "Mode3" anti-aircraft), the action and the level number, without
+// separators: "Mode1WinLevel3". GameManager::CustomAnalytics and
+// InGameUIManager::CustomAnalytics / CustomAnalytic forward here.
+#include <string>
+
+namespace sc {
+
+class GameAnalytics {
+ public:
+  // Sends `str` unchanged as an event name.
+  static void CustomAnalytics(const std::string& str);
+  // In-game action: the first set flag in the order driving, tank, anti-aircraft
+  // gives the tag and the level key. Returns the name sent, or "" with no flag set.
+  static std::string CustomAnalytic(const std::string& str);
+  // The level-start event: the tank flag first, then driving, then anti-aircraft
+  // (the gameplay controller's order). Returns the name sent, or "" with no mode.
+  static std::string StartedLevel();
+
+  // The names without sending them.
+  static std::string InGameEventName(const std::string& action);
+  static std::string StartedLevelEventName();
+};
+
+}  // namespace sc

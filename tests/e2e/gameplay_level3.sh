@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Driving level 3 from the stored hand-over keys. A first run stores the keys the
+# way the menu does ("IsJeepLevel" 1, "selectedJeepLevel" 3, progress up to level 3);
+# a second run opens the gameplay scene, which must start level 3 with 03:50 on the
+# timer. Holding the throttle along the level's straight road reaches the finish,
+# and the win must store "Coins" + 1000 and "HighestJeepLevelCleared" = 4.
+set -u
+exe="$1"
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+export XDG_DATA_HOME="$tmp/xdg"
+fail() { echo "gameplay_level3: $*"; exit 1; }
+save="$tmp/g.db"
+
+cat >"$tmp/setup.txt" <<'SCRIPT'
+set-pref IsJeepLevel int 1
+set-pref selectedJeepLevel int 3
+set-pref HighestJeepLevelCleared int 3
+set-pref Coins int 250
+set-pref FirstStart int 1
+quit
+SCRIPT
+"$exe" --headless --scene Gameplay --save "$save" --script "$tmp/setup.txt" --seconds 10 2>"$tmp/setup.err" ||
+  { cat "$tmp/setup.err"; fail "the set-up run failed"; }
+
+cat >"$tmp/play.txt" <<'SCRIPT'
+# Before the first frame has taken time off it, the timer shows the level's limit.
+expect-text Canvas/DrivingHUD/TimerPanel/TimeRemainingText 03:50
+expect-active Levels/JeepLevel3
+expect-inactive Levels/JeepLevel1
+wait-scene Gameplay 5
+axis Vertical 1
+wait-active Canvas/ClearPanel 90
+axis Vertical 0
+expect-pref Coins 1250
+expect-pref HighestJeepLevelCleared 4
+expect-pref LevelCleared 1
+quit
+SCRIPT
+"$exe" --headless --scene Gameplay --save "$save" --script "$tmp/play.txt" --seconds 120 2>"$tmp/play.err" ||
+  { tail -20 "$tmp/play.err"; fail "level 3 was not started or not won as expected"; }
+grep -q "Mode1StartedLevel3" "$tmp/xdg/steel-convoy/events.jsonl" "$tmp/events.jsonl" 2>/dev/null ||
+  grep -rq "Mode1StartedLevel3" "$tmp" || fail "the level start event Mode1StartedLevel3 was not recorded"
+echo ok

@@ -1,0 +1,173 @@
+// The audio model: one-shots overlapping on one source, pitch, loops, gains, and
+// the same timing whether a device mixes the sound or the silent clock advances it.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/audio/Audio.h"
+#include "support/SceneFixture.h"
+
+namespace sc {
+namespace {
+
+ClipRef Constant(float seconds, float level = 0.5f, int rate = 8000) {
+  auto c = std::make_shared<AudioClip>();
+  c->frequency = rate;
+  c->samples.assign(size_t(seconds * float(rate)), level);
+  return c;
+}
+
+// Runs the audio for `seconds` either through the mixer (as the sound device
+// does, in frame-sized blocks) or through the silent clock.
+void RunAudio(bool mixed, float seconds) {
+  const float frame = 1.0f / 60.0f;
+  for (float t = 0; t < seconds - 1e-6f; t += frame) {
+    if (mixed) {
+      const int rate = 48000;
+      std::vector<float> out(size_t(rate * frame) * 2, 0.0f);
+      AudioSystem::Mix(out.data(), int(rate * frame), rate);
+    } else {
+      AudioSystem::Advance(frame);
+    }
+  }
+}
+
+class AudioTest : public test::SceneFixture, public ::testing::WithParamInterface<bool> {
+ protected:
+  AudioSource* src = nullptr;
+  void SetUp() override {
+    SceneFixture::SetUp();
+    AudioSystem::Reset();
+    src = Make("Sfx")->AddComponent<AudioSource>();
+  }
+  void TearDown() override {
+    AudioSystem::Reset();
+    SceneFixture::TearDown();
+  }
+};
+
+TEST_P(AudioTest, TwoOneShotsOnOneSourceBothPlayAndEndAtTheirOwnTimes) {
+  src->PlayOneShot(Constant(1.0f));
+  RunAudio(GetParam(), 0.25f);
+  src->PlayOneShot(Constant(0.5f));  // ends at 0.75 s, the first at 1 s
+  EXPECT_EQ(AudioSystem::oneShotCount(src), 2);
+  RunAudio(GetParam(), 0.4f);  // 0.65 s
+  EXPECT_EQ(AudioSystem::oneShotCount(src), 2);
+  RunAudio(GetParam(), 0.2f);  // 0.85 s
+  EXPECT_EQ(AudioSystem::oneShotCount(src), 1);
+  RunAudio(GetParam(), 0.2f);  // 1.05 s
+  EXPECT_EQ(AudioSystem::oneShotCount(src), 0);
+  EXPECT_EQ(AudioSystem::voiceCount(), 0);
+}
+
+TEST_P(AudioTest, PitchScalesPlayingTime) {
+  struct Case {
+    float pitch, endsAfter;
+  };
+  for (Case c : {Case{2, 0.5f}, Case{1, 1}, Case{0.5f, 2}}) {
+    SCOPED_TRACE(c.pitch);
+    src->pitch = c.pitch;
+    src->clip = Constant(1.0f);
+    src->Play();
+    src->PlayOneShot(Constant(1.0f));
+    RunAudio(GetParam(), c.endsAfter - 0.05f);
+    EXPECT_TRUE(src->isPlaying());
+    EXPECT_EQ(AudioSystem::oneShotCount(src), 1);
+    EXPECT_NEAR(src->time(), (c.endsAfter - 0.05f) * c.pitch, 0.02f);
+    RunAudio(GetParam(), 0.1f);
+    EXPECT_FALSE(src->isPlaying());
+    EXPECT_EQ(AudioSystem::oneShotCount(src), 0);
+  }
+}
+
+TEST_P(AudioTest, ALoopKeepsPlayingAndWrapsItsPosition) {
+  src->clip = Constant(0.5f);
+  src->loop = true;
+  src->Play();
+  RunAudio(GetParam(), 1.2f);
+  EXPECT_TRUE(src->isPlaying());
+  EXPECT_NEAR(src->time(), 0.2f, 0.02f);
+}
+
+INSTANTIATE_TEST_SUITE_P(MixedAndSilent, AudioTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Mixed" : "Silent"; });
+
+class AudioMixTest : public test::SceneFixture {
+ protected:
+  void SetUp() override {
+    SceneFixture::SetUp();
+    AudioSystem::Reset();
+  }
+  void TearDown() override {
+    AudioSystem::Reset();
+    AudioListener::SetVolume(1);
+    SceneFixture::TearDown();
+  }
+  // The first left sample of a short mix.
+  static float MixOnce() {
+    std::vector<float> out(64, 0.0f);
+    AudioSystem::Mix(out.data(), 32, 8000);
+    return out[0];
+  }
+};
+
+TEST_F(AudioMixTest, OverlappingSoundsAddUpScaledByTheirGains) {
+  auto* src = Make("Sfx")->AddComponent<AudioSource>();
+  auto mixer = std::make_shared<AudioMixer>();
+  src->mixer = mixer;
+  src->mixerGroup = "SFX";
+  struct Case {
+    float volume, listener, groupDb, oneShotScale, expected;
+  };
+  const Case cases[] = {
+      {1, 1, 0, 1, 1.0f},         // two shots of 0.5 overlap
+      {0.5f, 1, 0, 1, 0.5f},      // source volume
+      {1, 0.5f, 0, 1, 0.5f},      // listener volume
+      {1, 1, -6.0206f, 1, 0.5f},  // -6 dB is half
+      {1, 1, -80, 1, 0},          // the settings' silent end
+      {1, 1, 0, 0.5f, 0.75f},     // one-shot volume scale on the second shot
+  };
+  for (const Case& c : cases) {
+    AudioSystem::Reset();
+    src->volume = c.volume;
+    AudioListener::SetVolume(c.listener);
+    mixer->SetFloat("SFXVolume", c.groupDb);
+    src->PlayOneShot(Constant(1));
+    src->PlayOneShot(Constant(1), c.oneShotScale);
+    EXPECT_NEAR(MixOnce(), c.expected, 1e-3f) << c.volume << " " << c.listener << " " << c.groupDb;
+  }
+}
+
+TEST_F(AudioMixTest, MutedAndListenerPausedSourcesAreSilentButOnlyPausedOnesHold) {
+  auto* muted = Make("Muted")->AddComponent<AudioSource>();
+  muted->mute = true;
+  muted->clip = Constant(1);
+  muted->Play();
+  EXPECT_FLOAT_EQ(MixOnce(), 0);
+  EXPECT_GT(muted->time(), 0);  // a muted source goes on playing unheard
+
+  auto* menu = Make("Menu")->AddComponent<AudioSource>();
+  menu->ignoreListenerPause = true;
+  menu->clip = Constant(1, 0.25f);
+  menu->Play();
+  AudioListener::SetPause(true);
+  float mutedAt = muted->time();
+  EXPECT_NEAR(MixOnce(), 0.25f, 1e-4f);
+  EXPECT_FLOAT_EQ(muted->time(), mutedAt);
+  AudioListener::SetPause(false);
+}
+
+TEST_F(AudioMixTest, ADestroyedSourceDropsItsVoices) {
+  auto* src = Make("Shell")->AddComponent<AudioSource>();
+  src->PlayOneShot(Constant(1));
+  src->clip = Constant(1);
+  src->Play();
+  EXPECT_EQ(AudioSystem::voiceCount(), 2);
+  Destroy(&src->object());
+  Step();
+  EXPECT_EQ(AudioSystem::voiceCount(), 0);
+  EXPECT_FLOAT_EQ(MixOnce(), 0);
+}
+
+}  // namespace
+}  // namespace sc

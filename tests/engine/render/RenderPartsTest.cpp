@@ -1,0 +1,112 @@
+// Small parts of the renderer's model: atlas packing, the picture libraries, line
+// renderer points, readable 3D label sizes.
+#include <gtest/gtest.h>
+
+#include "engine/render/AtlasPacker.h"
+#include "engine/render/Bitmaps.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "support/SceneFixture.h"
+
+namespace sc {
+namespace {
+
+TEST(AtlasPacker, PlacesWithoutOverlapAndReportsFull) {
+  AtlasPacker p(256, 256, 2);
+  struct Placed {
+    int x, y, w, h;
+  };
+  std::vector<Placed> placed;
+  const int sizes[][2] = {{100, 40}, {60, 60}, {90, 20}, {30, 90}, {120, 50}, {10, 10}, {200, 30}};
+  for (auto& s : sizes) {
+    int x = -1, y = -1;
+    ASSERT_TRUE(p.Place(s[0], s[1], x, y));
+    placed.push_back({x, y, s[0], s[1]});
+  }
+  for (size_t i = 0; i < placed.size(); ++i) {
+    const Placed& a = placed[i];
+    EXPECT_GE(a.x, 0);
+    EXPECT_GE(a.y, 0);
+    EXPECT_LE(a.x + a.w, 256);
+    EXPECT_LE(a.y + a.h, 256);
+    for (size_t j = i + 1; j < placed.size(); ++j) {
+      const Placed& b = placed[j];
+      bool apart = a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+      EXPECT_TRUE(apart) << i << " overlaps " << j;
+    }
+  }
+  int x, y;
+  EXPECT_FALSE(p.Place(300, 10, x, y)) << "wider than the atlas";
+  while (p.Place(100, 100, x, y)) {
+  }
+  EXPECT_FALSE(p.Place(100, 100, x, y));
+  p.Reset();
+  EXPECT_TRUE(p.Place(100, 100, x, y));
+  EXPECT_FALSE(p.Place(0, 10, x, y));
+}
+
+TEST(BitmapLibrary, RegistersReplacesAndRefusesEmpty) {
+  BitmapLibrary lib;
+  unsigned v0 = lib.version();
+  lib.Register("dot", Bitmap(4, 4, Bitmap::Pack(1, 1, 1, 1)));
+  EXPECT_TRUE(lib.Has("dot"));
+  EXPECT_GT(lib.version(), v0);
+  lib.Register("dot", Bitmap(8, 2));
+  EXPECT_EQ(lib.Get("dot")->width, 8);
+  EXPECT_EQ(lib.Names().size(), 1u);
+  unsigned v1 = lib.version();
+  lib.Register("none", Bitmap());
+  EXPECT_FALSE(lib.Has("none"));
+  EXPECT_EQ(lib.version(), v1);
+  EXPECT_EQ(Bitmap::Pack(1, 0, 0, 1), 0xFF0000FFu) << "bytes R, G, B, A";
+
+  // Painted on first use, once.
+  int painted = 0;
+  lib.RegisterPainter("late", [&] {
+    ++painted;
+    return Bitmap(2, 2, 0xFFFFFFFFu);
+  });
+  EXPECT_TRUE(lib.Has("late"));
+  EXPECT_EQ(painted, 0);
+  ASSERT_NE(lib.Get("late"), nullptr);
+  lib.Get("late");
+  EXPECT_EQ(painted, 1);
+  lib.RegisterPainter("blank", [] { return Bitmap(); });
+  EXPECT_EQ(lib.Get("blank"), nullptr) << "a painter that makes nothing gives no picture";
+}
+
+class RenderComponentsTest : public test::SceneFixture {};
+
+TEST_F(RenderComponentsTest, LinePointsAreGuarded) {
+  auto* line = Make("Guide")->AddComponent<LineRenderer>();
+  line->SetPositionCount(2);
+  line->SetPosition(0, {1, 0, 0});
+  line->SetPosition(1, {2, 0, 0});
+  line->SetPosition(7, {9, 9, 9});
+  line->SetPosition(-1, {9, 9, 9});
+  EXPECT_EQ(line->GetPosition(7), Vec3(0));
+  line->SetPositionCount(4);
+  EXPECT_EQ(line->GetPosition(3), Vec3(2, 0, 0)) << "new points copy the last one";
+  line->SetPositionCount(-5);
+  EXPECT_EQ(line->positionCount(), 0);
+
+  line->useWorldSpace = false;
+  line->SetPositions({{0, 0, 1}});
+  line->transform().SetPosition({10, 0, 0});
+  EXPECT_EQ(line->WorldPoints()[0], Vec3(10, 0, 1));
+}
+
+TEST_F(RenderComponentsTest, LabelsStayReadable) {
+  auto* t = Make("Label")->AddComponent<TextMesh>();
+  t->characterSize = 1;
+  t->minPixelSize = 16;
+  t->maxPixelSize = 80;
+  // 1 m text, 10 m away, 60 degree view, 720 px: 720 / (2 * 10 * tan 30) px.
+  EXPECT_NEAR(t->PixelSize(10, 60, 720), 720.0f / (20 * std::tan(30 * math::Deg2Rad)), 0.01f);
+  EXPECT_FLOAT_EQ(t->PixelSize(5000, 60, 720), 16) << "far away: never smaller than readable";
+  EXPECT_FLOAT_EQ(t->PixelSize(0.01f, 60, 720), 80) << "right on it: never huge";
+  EXPECT_FLOAT_EQ(t->PixelSize(-3, 60, 720), 80) << "bad distance does not break it";
+}
+
+}  // namespace
+}  // namespace sc

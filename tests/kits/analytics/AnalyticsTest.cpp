@@ -1,0 +1,110 @@
+// The analytics stand-in: one JSON line per event in the save folder, memory only on
+// the in-memory store, and a dependency check that reports from a worker thread.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "kits/analytics/Analytics.h"
+
+namespace sc {
+namespace {
+
+namespace fs = std::filesystem;
+
+class AnalyticsTest : public ::testing::Test {
+ protected:
+  fs::path dir;
+  void SetUp() override {
+    Analytics::Reset();
+    Log::ClearCaptured();
+    dir = fs::temp_directory_path() /
+          ("sc_analytics_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override {
+    Prefs::Close();
+    Analytics::Reset();
+    fs::remove_all(dir);
+  }
+  std::vector<nlohmann::json> Lines(const fs::path& file) {
+    std::vector<nlohmann::json> out;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) out.push_back(nlohmann::json::parse(line));
+    return out;
+  }
+};
+
+TEST_F(AnalyticsTest, EventsAreJsonLinesBesideTheStore) {
+  Prefs::Open((dir / "prefs.db").string());
+  ASSERT_TRUE(Prefs::persistent());
+  EXPECT_EQ(Analytics::EventsFile(), (dir / "events.jsonl").string());
+  Analytics::LogEvent("Mode1StartedLevel3");
+  Analytics::LogEvent("name with \"quotes\"");
+  auto lines = Lines(dir / "events.jsonl");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]["name"], "Mode1StartedLevel3");
+  EXPECT_EQ(lines[1]["name"], "name with \"quotes\"");
+  ASSERT_TRUE(lines[0]["time"].is_number());
+  EXPECT_GT(lines[0]["time"].get<double>(), 1.6e9) << "seconds since 1970";
+}
+
+TEST_F(AnalyticsTest, InMemoryStoreKeepsEventsInMemoryOnly) {
+  Prefs::OpenInMemory();
+  EXPECT_EQ(Analytics::EventsFile(), "");
+  Analytics::LogEvent("Mode3PauseLevel2");
+  EXPECT_EQ(Analytics::RecentEvents(), std::vector<std::string>{"Mode3PauseLevel2"});
+}
+
+TEST_F(AnalyticsTest, UnwritableFileIsReportedOnceAndEventsGoOn) {
+  Analytics::SetEventsFileOverride((dir / "no-such-folder" / "events.jsonl").string());
+  Analytics::LogEvent("a");
+  Analytics::LogEvent("b");
+  int lines = 0;
+  for (auto& l : Log::Lines())
+    if (l.find("cannot write events") != std::string::npos) ++lines;
+  EXPECT_EQ(lines, 1);
+  EXPECT_EQ(Analytics::RecentEvents(), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(AnalyticsTest, DependencyCheckReportsOnAWorkerThread) {
+  struct Case {
+    const char* name;
+    std::optional<DependencyStatus> forced;
+    fs::path file;
+    DependencyStatus expected;
+  };
+  const Case cases[] = {
+      // The check makes the folder it needs.
+      {"missing folder is made", std::nullopt, dir / "made" / "events.jsonl", DependencyStatus::Available},
+      {"forced failure", DependencyStatus::UnavailableMissing, dir / "events.jsonl",
+       DependencyStatus::UnavailableMissing},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Analytics::SetEventsFileOverride(c.file.string());
+    Analytics::ForceDependencyStatus(c.forced);
+    std::optional<DependencyStatus> got;
+    std::thread::id where;
+    {
+      DependencyCheck check = Analytics::CheckAndFixDependenciesAsync([&](DependencyStatus s) {
+        got = s;
+        where = std::this_thread::get_id();
+      });
+      check.Wait();
+    }
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(*got, c.expected);
+    EXPECT_NE(where, std::this_thread::get_id());
+    if (!c.forced) EXPECT_TRUE(fs::exists(c.file.parent_path()));
+  }
+}
+
+}  // namespace
+}  // namespace sc
