@@ -12,6 +12,10 @@ namespace {
 constexpr float kMinGain = 0.02f;
 // Two drags closer than this teach nothing: noise and drift swamp the difference.
 constexpr float kMinTeachingStep = 0.02f;
+// Frames of dragging without getting closer after which the lesson is doubted.
+constexpr int kStallFrames = 45;
+// Probes one way before trying the other.
+constexpr int kProbesPerWay = 8;
 }  // namespace
 
 void AimServo::Learn(float error) {
@@ -37,12 +41,25 @@ float AimServo::Command(float error) {
       if (std::fabs(error) > 270) error = math::DeltaAngle(0, error);
     }
     Learn(error);
+    // A wrong lesson (learnt while the target jinked, or with the gun against its
+    // stop) shows as dragging on and on without getting closer. Start again.
+    bool closer = std::fabs(error) < std::fabs(lastError_) - 0.05f;
+    stalled_ = std::fabs(error) > 1.0f && !closer ? stalled_ + 1 : 0;
+    if (stalled_ >= kStallFrames) {
+      gain_ = 0;
+      drift_ = 0;
+      stalled_ = 0;
+    }
   }
   float drag;
   if (std::fabs(gain_) < kMinGain) {
-    // Probe with drags of two sizes in turn, so the first lesson comes quickly.
-    float size = probe * (++probes_ % 2 ? 1.0f : 2.0f);
-    drag = error > 0 ? size : error < 0 ? -size : 0;
+    // Probe with drags of two sizes in turn, so the first lesson comes quickly,
+    // toward the target first; a gun that does not move that way may be against
+    // its stop, so after a while the other way.
+    ++probes_;
+    float size = probe * (probes_ % 2 ? 1.0f : 2.0f);
+    if (probes_ % kProbesPerWay == 0) probeWay_ = -probeWay_;
+    drag = (error >= 0 ? size : -size) * probeWay_;
   } else {
     drag = std::clamp((error * response + drift_) / gain_, -maxStep, maxStep);
   }
@@ -55,6 +72,7 @@ float AimServo::Command(float error) {
 
 void AimServo::NewTarget() {
   haveLast_ = false;
+  stalled_ = 0;
   haveChange_ = false;
   drift_ = 0;
   lastDrag_ = dragBefore_ = 0;
@@ -64,6 +82,7 @@ void AimServo::Reset() {
   NewTarget();
   gain_ = 0;
   probes_ = 0;
+  probeWay_ = 1;
 }
 
 }  // namespace sc::app

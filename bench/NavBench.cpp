@@ -53,8 +53,10 @@ std::vector<NavMeshBuildSource> TestMap() {
   for (int i = 0; i < 200; ++i) {
     auto box = std::make_shared<Mesh>();
     Vec3 lo(-6, -1, -6), hi(6, 8, 6);
-    for (int k = 0; k < 8; ++k) box->vertices.push_back({(k & 1) ? hi.x : lo.x, (k & 2) ? hi.y : lo.y, (k & 4) ? hi.z : lo.z});
-    box->indices = {0, 2, 3, 0, 3, 1, 4, 5, 7, 4, 7, 6, 0, 1, 5, 0, 5, 4, 2, 6, 7, 2, 7, 3, 0, 4, 6, 0, 6, 2, 1, 3, 7, 1, 7, 5};
+    for (int k = 0; k < 8; ++k)
+      box->vertices.push_back({(k & 1) ? hi.x : lo.x, (k & 2) ? hi.y : lo.y, (k & 4) ? hi.z : lo.z});
+    box->indices = {0, 2, 3, 0, 3, 1, 4, 5, 7, 4, 7, 6, 0, 1, 5, 0, 5, 4,
+                    2, 6, 7, 2, 7, 3, 0, 4, 6, 0, 6, 2, 1, 3, 7, 1, 7, 5};
     // Between the roads.
     float x = std::floor(Random::Range(-5.0f, 5.0f)) * 100 + 50, z = std::floor(Random::Range(-5.0f, 5.0f)) * 100 + 50;
     x += Random::Range(-25.0f, 25.0f);

@@ -108,6 +108,10 @@ int main(int argc, char** argv) {
   sc::art::RegisterArtTemplates();
   if (!sc::SceneManager::LoadSceneNow("Showcase")) return 1;
   AddCrowd(sc::Engine::ActiveScene());
+  // Hold the camera on the overview (the showcase's tour would wander off).
+  if (sc::SceneObject* cam = sc::Engine::Find("Main Camera"))
+    for (auto& c : cam->components())
+      if (dynamic_cast<sc::Behaviour*>(c.get())) c->SetEnabled(false);
   sc::Engine::SetRenderCallback([&] {
     renderer.RenderFrame(kWidth, kHeight);
     SDL_GL_SwapWindow(win);

@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/art/Art.h"
+#include "content/scenes/AdsSetup.h"
 #include "content/scenes/Scenes.h"
 #include "content/sound/SoundBank.h"
 
@@ -10,6 +11,8 @@ void Initialize() {
   RegisterSounds();
   RegisterScenes();
   art::RegisterArtTemplates();
+  // Scenes opened directly (--scene Gameplay) still get the ad controller.
+  RegisterAdsTemplate();
 }
 
 }  // namespace sc::content

@@ -4,6 +4,7 @@
 #include "content/scenes/InGameCanvasParts.h"
 #include "engine/ui/Ui.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/CarHornButton.h"
 #include "game/core/GameManager.h"
 #include "game/ui/ingame/InGameUIManager.h"
 #include "game/ui/ingame/VehicleControlsLayout.h"
@@ -179,7 +180,12 @@ void BuildDrivingHud(Built& b) {
     gm->rewardText = message;
     gm->startingText = starting;
     gm->countdownBG = countdown;
-    horn->onClick.Add([gm] { gm->OnHornButton(); });
+    // A vehicle with its own horn sounds it while the button is held (CarHornButton,
+    // added by the gameplay scene); the horn effect is for vehicles without one, so
+    // a press never sounds two horns.
+    horn->onClick.Add([gm] {
+      if (!CarHornButton::PlayerHorn()) gm->OnHornButton();
+    });
     OnClick(camera, b.ui, [gm] { gm->ChangeCamera(); });
     OnClick(reset, b.ui, [gm] { gm->ONCarResetButton(); });
   }
@@ -199,8 +205,15 @@ void BuildTankHud(Built& b) {
   SceneObject* drive = Fill(s, hud, "TankPanel");
   // The stick's area covers the lower left; the stick appears under the finger.
   Image* stickArea = Panel(s, drive, "Joystick", anchor::BottomLeft, {420, 380}, {840, 760}, colors::Clear, 0);
+  // A faint ring where the thumb rests tells the player where to touch.
+  Image* rest = Panel(s, &stickArea->object(), "Rest", anchor::BottomLeft, {250, 250}, {260, 260}, palette::Shade, 130);
+  rest->raycastTarget = false;
+  Panel(s, &rest->object(), "Knob", anchor::Center, {0, 0}, {110, 110}, palette::Khaki.WithAlpha(0.6f), 55)
+      ->raycastTarget = false;
+  Label(s, &rest->object(), "Caption", "DRIVE", anchor::Bottom, {0, -30}, {260, 44}, 32, palette::Sand)->raycastTarget =
+      false;
   Image* stickBack =
-      Panel(s, &stickArea->object(), "Background", anchor::Center, {0, 0}, {300, 300}, palette::Shade, 150, "joystick");
+      Panel(s, &stickArea->object(), "Background", anchor::Center, {0, 0}, {300, 300}, palette::Shade, 150);
   stickBack->raycastTarget = false;
   Image* stickHandle = Panel(s, &stickBack->object(), "Handle", anchor::Center, {0, 0}, {130, 130}, palette::Khaki, 65);
   stickHandle->raycastTarget = false;

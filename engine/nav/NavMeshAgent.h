@@ -17,7 +17,7 @@ class NavMeshAgent : public Behaviour {
   float radius = 0.5f;
   float height = 2;
   int areaMask = NavAreas::AllAreas;
-  bool isStopped = false;      // holds still, keeping its path
+  bool isStopped = false;  // holds still, keeping its path
   bool updatePosition = true;
   bool updateRotation = true;
 

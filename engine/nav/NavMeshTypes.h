@@ -20,8 +20,8 @@ constexpr int AllAreas = -1;
 struct NavMeshHit {
   Vec3 position{0, 0, 0};  // the point found (the query point when nothing was found)
   Vec3 normal{0, 1, 0};
-  float distance = 0;      // from the query point; infinity when nothing was found
-  int mask = 0;            // area bit of the polygon found
+  float distance = 0;  // from the query point; infinity when nothing was found
+  int mask = 0;        // area bit of the polygon found
   bool hit = false;
 };
 
@@ -44,19 +44,19 @@ struct NavMeshTriangulation {
 
 // How the mesh is voxelised. Defaults suit the game's vehicles on a large map.
 struct NavMeshBuildSettings {
-  float cellSize = 0.75f;      // metres, horizontal
-  float cellHeight = 0.25f;    // metres, vertical
+  float cellSize = 0.75f;    // metres, horizontal
+  float cellHeight = 0.25f;  // metres, vertical
   float agentHeight = 2.0f;
-  float agentRadius = 1.0f;    // kept away from walls and drops
+  float agentRadius = 1.0f;  // kept away from walls and drops
   float agentMaxClimb = 0.75f;
-  float agentMaxSlope = 45.0f; // degrees
-  int tileSize = 128;          // cells per tile side
-  float regionMinSize = 8;     // cells; smaller islands are dropped
-  float edgeMaxLength = 24;    // metres
-  float edgeMaxError = 1.3f;   // cells
+  float agentMaxSlope = 45.0f;     // degrees
+  int tileSize = 128;              // cells per tile side
+  float regionMinSize = 8;         // cells; smaller islands are dropped
+  float edgeMaxLength = 24;        // metres
+  float edgeMaxError = 1.3f;       // cells
   float detailSampleDistance = 6;  // cells; 0 keeps the polygons flat
   float detailSampleMaxError = 1;  // cells of height
-  int threads = 4;             // tiles are baked in parallel
+  int threads = 4;                 // tiles are baked in parallel
 };
 
 }  // namespace sc

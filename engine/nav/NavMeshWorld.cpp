@@ -108,7 +108,8 @@ NavMeshTriangulation NavMeshWorld::Triangulation() const {
     if (!tile->header) continue;
     const int base = static_cast<int>(out.vertices.size());
     const int nv = tile->header->vertCount;
-    for (int v = 0; v < nv; ++v) out.vertices.emplace_back(tile->verts[v * 3], tile->verts[v * 3 + 1], tile->verts[v * 3 + 2]);
+    for (int v = 0; v < nv; ++v)
+      out.vertices.emplace_back(tile->verts[v * 3], tile->verts[v * 3 + 1], tile->verts[v * 3 + 2]);
     const int detailBase = static_cast<int>(out.vertices.size());
     for (int v = 0; v < tile->header->detailVertCount; ++v)
       out.vertices.emplace_back(tile->detailVerts[v * 3], tile->detailVerts[v * 3 + 1], tile->detailVerts[v * 3 + 2]);
@@ -119,7 +120,8 @@ NavMeshTriangulation NavMeshWorld::Triangulation() const {
       for (int j = 0; j < pd.triCount; ++j) {
         const unsigned char* t = &tile->detailTris[(pd.triBase + j) * 4];
         for (int k = 0; k < 3; ++k) {
-          int idx = t[k] < poly.vertCount ? base + poly.verts[t[k]] : detailBase + static_cast<int>(pd.vertBase) + (t[k] - poly.vertCount);
+          int idx = t[k] < poly.vertCount ? base + poly.verts[t[k]]
+                                          : detailBase + static_cast<int>(pd.vertBase) + (t[k] - poly.vertCount);
           out.indices.push_back(idx);
         }
         out.areas.push_back(nav::FromRecastArea(poly.getArea()));
@@ -251,7 +253,8 @@ float NavMesh::GetAreaCost(int area) {
 void NavMesh::SetAreaCost(int area, float cost) {
   // Below 1 an area would be cheaper than the distance estimate and paths would
   // wander; the floor keeps the search bounded.
-  if (area >= 0 && area < NavAreas::Count && std::isfinite(cost)) AreaCosts()[static_cast<size_t>(area)] = std::max(cost, 1.0f);
+  if (area >= 0 && area < NavAreas::Count && std::isfinite(cost))
+    AreaCosts()[static_cast<size_t>(area)] = std::max(cost, 1.0f);
 }
 
 NavMeshTriangulation NavMesh::CalculateTriangulation() {

@@ -4,7 +4,9 @@
 // deactivated (a trigger it was inside then reports the exit at once). A collider
 // below a Rigidbody (on the same object or any descendant) moves with that body;
 // colliders of one body form a compound and each reports its own trigger enter.
-// Fields may change at run time: the world picks them up at its next step.
+// Fields, scale and layer may change at run time: the world picks them up at its
+// next step. Which body a collider belongs to is settled when the collider or a
+// body above it is enabled; moving it under another parent does not change that.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Mesh.h"
@@ -16,14 +18,14 @@ class PhysicsWorld;
 namespace physics {
 struct ColliderLink;
 struct WorldImpl;
-}
+}  // namespace physics
 
 // What a collider looks like to the world, in the object's local units (the
 // object's scale is applied by the world).
 struct ColliderShape {
   enum class Kind { Box, Sphere, Capsule, Mesh };
   Kind kind = Kind::Box;
-  Vec3 size{1, 1, 1};  // box
+  Vec3 size{1, 1, 1};   // box
   float radius = 0.5f;  // sphere, capsule
   float height = 2.0f;  // capsule, end to end
   int direction = 1;    // capsule axis: 0 x, 1 y, 2 z
@@ -49,9 +51,9 @@ class Collider : public Component {
   ~Collider() override;
 
   bool isTrigger = false;
-  Vec3 center{0, 0, 0};    // local offset of the shape
-  float friction = 0.6f;   // 0..1 and above
-  float bounciness = 0.0f; // 0..1
+  Vec3 center{0, 0, 0};     // local offset of the shape
+  float friction = 0.6f;    // 0..1 and above
+  float bounciness = 0.0f;  // 0..1
 
   // The body this collider moves with (nearest enabled Rigidbody on this object or
   // an ancestor), or null for a static collider.

@@ -20,12 +20,12 @@ struct ContactPoint {
 };
 
 struct Collision {
-  Collider* collider = nullptr;      // the other collider
-  SceneObject* gameObject = nullptr; // the other body's object (or the collider's, if static)
-  Rigidbody* rigidbody = nullptr;    // the other body, null when static
-  Transform* transform = nullptr;    // transform of gameObject
+  Collider* collider = nullptr;       // the other collider
+  SceneObject* gameObject = nullptr;  // the other body's object (or the collider's, if static)
+  Rigidbody* rigidbody = nullptr;     // the other body, null when static
+  Transform* transform = nullptr;     // transform of gameObject
   std::vector<ContactPoint> contacts;
-  Vec3 relativeVelocity{0, 0, 0};    // other's velocity minus this one's, at the first contact
+  Vec3 relativeVelocity{0, 0, 0};  // other's velocity minus this one's, at the first contact
   int contactCount() const { return static_cast<int>(contacts.size()); }
 };
 

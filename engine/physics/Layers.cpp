@@ -7,10 +7,14 @@ struct NamedLayer {
   std::string_view name;
 };
 constexpr NamedLayer kNames[] = {
-    {Layers::Default, "Default"},   {Layers::TransparentFX, "TransparentFX"},
-    {Layers::IgnoreRaycast, "Ignore Raycast"}, {Layers::Water, "Water"},
-    {Layers::UI, "UI"},             {Layers::Player, "Player"},
-    {Layers::Enemy, "Enemy"},       {Layers::Ground, "Ground"},
+    {Layers::Default, "Default"},
+    {Layers::TransparentFX, "TransparentFX"},
+    {Layers::IgnoreRaycast, "Ignore Raycast"},
+    {Layers::Water, "Water"},
+    {Layers::UI, "UI"},
+    {Layers::Player, "Player"},
+    {Layers::Enemy, "Enemy"},
+    {Layers::Ground, "Ground"},
 };
 }  // namespace
 

@@ -25,12 +25,12 @@ class SceneObject;
 
 struct RaycastHit {
   Collider* collider = nullptr;
-  SceneObject* object = nullptr;  // the collider's object
-  Rigidbody* rigidbody = nullptr; // body the collider moves with, or null
+  SceneObject* object = nullptr;   // the collider's object
+  Rigidbody* rigidbody = nullptr;  // body the collider moves with, or null
   Vec3 point{0, 0, 0};
   Vec3 normal{0, 0, 0};
   float distance = 0;
-  Transform* transform = nullptr; // the collider's transform
+  Transform* transform = nullptr;  // the collider's transform
 };
 
 class Physics {

@@ -21,7 +21,6 @@ namespace {
 // Bullet keeps points a little apart from each other; only real touches count.
 constexpr float kTouchDistance = 1e-3f;
 
-
 enum class EventKind { Enter, Stay, Exit, Collide };
 
 struct Event {
@@ -253,7 +252,8 @@ void physics::WorldImpl::ScanContactsAndDispatch() {
         Collision toA = MakeCollision(touches[ev.touch], true);
         Collision toB = MakeCollision(touches[ev.touch], false);
         Notify(a, ra, ev.b, [&](Component& c) { c.OnCollisionEnter(toA); });
-        if (Linked(ev.a, ev.ida) && Linked(ev.b, ev.idb)) Notify(b, rb, ev.a, [&](Component& c) { c.OnCollisionEnter(toB); });
+        if (Linked(ev.a, ev.ida) && Linked(ev.b, ev.idb))
+          Notify(b, rb, ev.a, [&](Component& c) { c.OnCollisionEnter(toB); });
         break;
       }
     }

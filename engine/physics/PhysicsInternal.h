@@ -58,16 +58,16 @@ struct BuiltShape {
 struct Entry {
   EntryKind kind = EntryKind::Static;
   std::unique_ptr<btRigidBody> object;
-  BuiltShape built;                  // Static/Trigger: the collider's shape
-  std::unique_ptr<btCompoundShape> compound;  // Body
-  std::unique_ptr<btSphereShape> placeholder; // Body without colliders
-  std::vector<ColliderLink*> children;        // Body: compound children in order
+  BuiltShape built;                            // Static/Trigger: the collider's shape
+  std::unique_ptr<btCompoundShape> compound;   // Body
+  std::unique_ptr<btSphereShape> placeholder;  // Body without colliders
+  std::vector<ColliderLink*> children;         // Body: compound children in order
   std::vector<BuiltShape> childShapes;
   ColliderLink* link = nullptr;  // Static/Trigger
   Rigidbody* rb = nullptr;       // Body, or the body a Static/Trigger entry is attached to
   bool inWorld = false;
-  bool dirty = false;            // Body: rebuild the compound before the next step
-  bool solid = false;            // takes part in contacts and queries
+  bool dirty = false;  // Body: rebuild the compound before the next step
+  bool solid = false;  // takes part in contacts and queries
   // Pose last pushed into Bullet (Static/Trigger) or written to the transform (Body).
   Vec3 position{0, 0, 0};
   Quat rotation{1, 0, 0, 0};

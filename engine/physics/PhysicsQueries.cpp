@@ -142,7 +142,8 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vec3& origin, const Vec3&
 
 namespace {
 struct OverlapCollector : btCollisionWorld::ContactResultCallback {
-  OverlapCollector(const btCollisionObject* probe, int mask, bool triggers) : probe(probe), mask(mask), triggers(triggers) {}
+  OverlapCollector(const btCollisionObject* probe, int mask, bool triggers)
+      : probe(probe), mask(mask), triggers(triggers) {}
   const btCollisionObject* probe;
   int mask;
   bool triggers;

@@ -120,8 +120,7 @@ void physics::WorldImpl::Detach(ColliderLink& l) {
     return;
   }
   RemoveFromWorld(*e);
-  statics.erase(std::remove_if(statics.begin(), statics.end(), [e](auto& p) { return p.get() == e; }),
-                statics.end());
+  statics.erase(std::remove_if(statics.begin(), statics.end(), [e](auto& p) { return p.get() == e; }), statics.end());
 }
 
 void physics::WorldImpl::MarkPending(ColliderLink& l) {

@@ -8,7 +8,15 @@
 //   2. Bullet steps once;
 //   3. dynamic bodies write their object's world pose;
 //   4. trigger enter / stay / exit and collision enter are delivered, per collider
-//      pair, to the components of both sides.
+//      pair, to the enabled components of both sides (each collider's object and
+//      the object of the body it moves with).
+//
+// Who meets whom: two static colliders never; a solid contact needs a dynamic body
+// on one side; a trigger needs a body (kinematic will do) on either side; the layer
+// matrix applies to both. A body that jumps farther than half its size in one step
+// (a shell moved by its script) is swept so it still reports what it hit. A
+// collider leaving the world (disabled, deactivated, destroyed) sends the exits of
+// the triggers it was in at once; a scene being torn down sends none.
 //
 // Components reach it through Collider, Rigidbody and the static Physics API.
 #include <memory>

@@ -215,9 +215,8 @@ WheelState RaycastVehicle::wheel(int index) const {
       float travel = std::max(ws.maxSuspensionTravel, 1e-3f);
       s.compression = std::clamp((ws.suspensionRestLength + travel - length) / (2 * travel), 0.0f, 1.0f);
       if (static_cast<size_t>(index) < v.lastHits.size())
-        if (const ColliderLink* l =
-                physics::LinkAt(physics::EntryOf(v.lastHits[static_cast<size_t>(index)].object),
-                                v.lastHits[static_cast<size_t>(index)].child))
+        if (const ColliderLink* l = physics::LinkAt(physics::EntryOf(v.lastHits[static_cast<size_t>(index)].object),
+                                                    v.lastHits[static_cast<size_t>(index)].child))
           s.ground = l->collider;
     }
   }

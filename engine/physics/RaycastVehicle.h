@@ -24,14 +24,14 @@ struct WheelSettings {
   float suspensionStiffness = 30;     // per unit of chassis mass (spring rate / mass)
   float dampingCompression = 3;       // per unit of chassis mass
   float dampingRelaxation = 4;
-  float frictionSlip = 2;             // tyre grip coefficient
-  float rollInfluence = 0.1f;         // 0: side forces act at the centre of mass (no roll)
-  float maxSuspensionForce = 50000;   // newtons
+  float frictionSlip = 2;            // tyre grip coefficient
+  float rollInfluence = 0.1f;        // 0: side forces act at the centre of mass (no roll)
+  float maxSuspensionForce = 50000;  // newtons
   bool front = false;
 };
 
 struct WheelState {
-  Vec3 position{0, 0, 0};  // hub centre, world
+  Vec3 position{0, 0, 0};     // hub centre, world
   Quat rotation{1, 0, 0, 0};  // chassis rotation with steering and spin
   bool grounded = false;
   Vec3 contactPoint{0, 0, 0};

@@ -11,9 +11,7 @@ using physics::FromBt;
 using physics::ToBt;
 
 namespace {
-btRigidBody* Live(PhysicsWorld* world, const Rigidbody& rb) {
-  return world ? world->impl().BodyObject(rb) : nullptr;
-}
+btRigidBody* Live(PhysicsWorld* world, const Rigidbody& rb) { return world ? world->impl().BodyObject(rb) : nullptr; }
 float SafeMass(float m) { return std::isfinite(m) && m > 1e-4f ? m : 1e-4f; }
 }  // namespace
 
@@ -74,8 +72,12 @@ Vec3 Rigidbody::GetPointVelocity(const Vec3& worldPoint) const {
 void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
   if (kinematic_ || !std::isfinite(force.x + force.y + force.z)) return;
   switch (mode) {
-    case ForceMode::Force: pendingForce_ += force; break;
-    case ForceMode::Acceleration: pendingForce_ += force * SafeMass(mass); break;
+    case ForceMode::Force:
+      pendingForce_ += force;
+      break;
+    case ForceMode::Acceleration:
+      pendingForce_ += force * SafeMass(mass);
+      break;
     case ForceMode::Impulse:
     case ForceMode::VelocityChange: {
       Vec3 impulse = mode == ForceMode::Impulse ? force : force * SafeMass(mass);
@@ -116,7 +118,9 @@ void Rigidbody::AddTorque(const Vec3& torque, ForceMode mode) {
   if (kinematic_ || !std::isfinite(torque.x + torque.y + torque.z)) return;
   btRigidBody* b = Live(world_, *this);
   switch (mode) {
-    case ForceMode::Force: pendingTorque_ += torque; break;
+    case ForceMode::Force:
+      pendingTorque_ += torque;
+      break;
     case ForceMode::Acceleration:
       // Degrees per second squared, whatever the body's inertia.
       if (b) pendingTorque_ += FromBt(b->getInvInertiaTensorWorld().inverse() * ToBt(torque * math::Deg2Rad));

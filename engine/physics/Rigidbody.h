@@ -15,7 +15,7 @@ class PhysicsWorld;
 namespace physics {
 struct Entry;
 struct WorldImpl;
-}
+}  // namespace physics
 
 // Per-axis freezes in world axes, combined with |.
 enum class RigidbodyConstraints : uint32_t {

@@ -101,8 +101,8 @@ void AICarController::FixedUpdate() {
     } else {
       Transform* next = Waypoint(currentWaypoint + 1);
       float d = FlatDistance(pos, wp->position());
-      bool behind = next && d < reachRadius * 2.5f &&
-                    glm::dot(wp->position() - pos, next->position() - wp->position()) < 0;
+      bool behind =
+          next && d < reachRadius * 2.5f && glm::dot(wp->position() - pos, next->position() - wp->position()) < 0;
       if (d > reachRadius && !behind) break;
       ++currentWaypoint;
     }

@@ -17,11 +17,11 @@ class Transform;
 class AICarController : public Behaviour {
  public:
   std::vector<Ref<SceneObject>> waypoints;  // driving order
-  bool loop = true;              // after the last waypoint, start again at the first
-  float racePace = 0.9f;         // share of the car's top speed on straights
-  float cornerSpeed = 40;        // km/h through a right-angle bend
-  float reachRadius = 7;         // metres: a waypoint inside this counts as passed
-  float brakingDeceleration = 7; // m/s2 the driver plans its braking with
+  bool loop = true;                         // after the last waypoint, start again at the first
+  float racePace = 0.9f;                    // share of the car's top speed on straights
+  float cornerSpeed = 40;                   // km/h through a right-angle bend
+  float reachRadius = 7;                    // metres: a waypoint inside this counts as passed
+  float brakingDeceleration = 7;            // m/s2 the driver plans its braking with
 
   int currentWaypoint = 0;
   int lapsCompleted = 0;

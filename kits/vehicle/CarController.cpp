@@ -80,9 +80,11 @@ void CarController::BuildWheels() {
   Transform* given[4] = {frontLeftWheel, frontRightWheel, rearLeftWheel, rearRightWheel};
   Transform& root = transform();
   for (int i = 0; i < 4; ++i) {
-    wheels_[i] = given[i] && given[i]->IsChildOf(root) && given[i] != &root ? given[i] : FindWheel(root, kWheelNames[i]);
+    wheels_[i] =
+        given[i] && given[i]->IsChildOf(root) && given[i] != &root ? given[i] : FindWheel(root, kWheelNames[i]);
     if (!wheels_[i]) {
-      if (!warnedNoWheels_) Log::Warning("car '{}' is missing wheel {}; it cannot drive", object().name(), kWheelNames[i]);
+      if (!warnedNoWheels_)
+        Log::Warning("car '{}' is missing wheel {}; it cannot drive", object().name(), kWheelNames[i]);
       warnedNoWheels_ = true;
       vehicle_.reset();
       return;
@@ -217,7 +219,8 @@ void CarController::FixedUpdate() {
   const float drivePerWheel = throttle * engineTorque / radius / static_cast<float>(driven);
   float brakePerWheel = brake * brakeTorque / radius / 4;
   // Standing still with nothing pressed: hold, so a killed engine leaves the car put.
-  if (std::fabs(throttle) < 0.05f && brake < 0.05f && std::fabs(kmh) < kHoldSpeed) brakePerWheel = brakeTorque / radius / 4;
+  if (std::fabs(throttle) < 0.05f && brake < 0.05f && std::fabs(kmh) < kHoldSpeed)
+    brakePerWheel = brakeTorque / radius / 4;
   // Rolling resistance when coasting.
   if (std::fabs(throttle) < 0.05f && brakePerWheel == 0) brakePerWheel = 0.02f * brakeTorque / radius / 4;
 

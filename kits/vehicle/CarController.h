@@ -57,11 +57,11 @@ class CarController : public Behaviour {
 
   // Inputs, refreshed every frame unless externalInput.
   bool externalInput = false;
-  float throttleInput = 0;    // -1 reverse .. 1 full throttle
-  float steerInput = 0;       // -1 left .. 1 right
-  float brakeInput = 0;       // 0 .. 1
-  float handbrakeInput = 0;   // 0 .. 1
-  bool canControl = true;     // false: the player's inputs are ignored
+  float throttleInput = 0;   // -1 reverse .. 1 full throttle
+  float steerInput = 0;      // -1 left .. 1 right
+  float brakeInput = 0;      // 0 .. 1
+  float handbrakeInput = 0;  // 0 .. 1
+  bool canControl = true;    // false: the player's inputs are ignored
   bool engineRunning = true;
   // A player car (one without an AI driver) makes itself the active player
   // vehicle when it is enabled.

@@ -15,10 +15,18 @@ CarController* VehicleCamera::following() const {
 
 void VehicleCamera::ChangeCamera() {
   switch (mode) {
-    case VehicleCameraMode::Chase: mode = VehicleCameraMode::Far; break;
-    case VehicleCameraMode::Far: mode = VehicleCameraMode::Top; break;
-    case VehicleCameraMode::Top: mode = includeHood ? VehicleCameraMode::Hood : VehicleCameraMode::Chase; break;
-    case VehicleCameraMode::Hood: mode = VehicleCameraMode::Chase; break;
+    case VehicleCameraMode::Chase:
+      mode = VehicleCameraMode::Far;
+      break;
+    case VehicleCameraMode::Far:
+      mode = VehicleCameraMode::Top;
+      break;
+    case VehicleCameraMode::Top:
+      mode = includeHood ? VehicleCameraMode::Hood : VehicleCameraMode::Chase;
+      break;
+    case VehicleCameraMode::Hood:
+      mode = VehicleCameraMode::Chase;
+      break;
   }
 }
 
@@ -33,8 +41,12 @@ bool VehicleCamera::Desired(Vec3& position, Quat& rotation) const {
   fwd = glm::length(fwd) > 1e-3f ? glm::normalize(fwd) : math::Forward;
   Vec3 look = carPos + Vec3(0, lookHeight, 0);
   switch (mode) {
-    case VehicleCameraMode::Chase: position = carPos - fwd * chaseDistance + Vec3(0, chaseHeight, 0); break;
-    case VehicleCameraMode::Far: position = carPos - fwd * farDistance + Vec3(0, farHeight, 0); break;
+    case VehicleCameraMode::Chase:
+      position = carPos - fwd * chaseDistance + Vec3(0, chaseHeight, 0);
+      break;
+    case VehicleCameraMode::Far:
+      position = carPos - fwd * farDistance + Vec3(0, farHeight, 0);
+      break;
     case VehicleCameraMode::Top:
       position = carPos + Vec3(0, topHeight, 0) - fwd * 0.5f;
       rotation = math::LookRotation(Vec3(0, -1, 0), fwd);

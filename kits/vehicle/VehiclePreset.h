@@ -15,18 +15,18 @@ struct VehiclePreset {
   float engineTorque = 3000;   // N m at the wheels, shared by the driven wheels
   float brakeTorque = 6000;    // N m at the wheels, shared by all four
   float handbrakeTorque = 5000;
-  float maxSteerAngle = 32;        // degrees when slow
-  float highSpeedSteerAngle = 9;   // degrees at top speed
+  float maxSteerAngle = 32;       // degrees when slow
+  float highSpeedSteerAngle = 9;  // degrees at top speed
   float wheelRadius = 0.42f;
   float suspensionDistance = 0.25f;  // travel, metres
   float suspensionSpring = 40;       // per kg of chassis
   float suspensionDamper = 5;        // per kg of chassis
   float grip = 2.4f;
   float rollInfluence = 0.04f;
-  float antiRoll = 9000;             // newtons per unit of travel difference
-  float downforce = 3;               // newtons per (m/s) squared
-  float uprightAssist = 2500;        // newton metres per radian of tilt
-  Vec3 centerOfMass{0, 0.25f, 0};    // object space, metres: near the axles
+  float antiRoll = 9000;           // newtons per unit of travel difference
+  float downforce = 3;             // newtons per (m/s) squared
+  float uprightAssist = 2500;      // newton metres per radian of tilt
+  Vec3 centerOfMass{0, 0.25f, 0};  // object space, metres: near the axles
   DriveType driveType = DriveType::AllWheel;
 
   static VehiclePreset Jeep();

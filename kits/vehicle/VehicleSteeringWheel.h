@@ -10,13 +10,16 @@
 
 namespace sc {
 
-class VehicleSteeringWheel : public Behaviour, public IPointerDownHandler, public IDragHandler, public IPointerUpHandler {
+class VehicleSteeringWheel : public Behaviour,
+                             public IPointerDownHandler,
+                             public IDragHandler,
+                             public IPointerUpHandler {
  public:
   float maximumSteeringAngle = 200;  // degrees of wheel turn for full lock
   float returnSpeed = 400;           // degrees per second back to the centre
   std::string axisName = "SteeringWheel";
 
-  float input() const;               // -1 .. 1
+  float input() const;                    // -1 .. 1
   float angle() const { return angle_; }  // degrees, clockwise positive
   bool held() const { return held_; }
 

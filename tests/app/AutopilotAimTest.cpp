@@ -69,5 +69,27 @@ TEST(AimServo, SwingsRoundForATargetBehind) {
   }
 }
 
+// The gun changes under the servo (the player inverts the axis in the settings)
+// while the target jumps away: what was learnt is now wrong, and the servo must
+// notice and learn again instead of pushing the gun against its stop for ever.
+TEST(AimServo, RelearnsAGunThatChanged) {
+  AimServo servo;
+  float gunPitch = 0, targetPitch = 10;
+  float gain = 4;
+  auto run = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      float drag = servo.Command(targetPitch - gunPitch);
+      gunPitch = std::clamp(gunPitch + gain * drag, -60.0f, 60.0f);
+    }
+  };
+  run(120);
+  EXPECT_NEAR(gunPitch, targetPitch, 0.2f);
+  gain = -4;
+  targetPitch = -30;
+  run(600);
+  EXPECT_NEAR(gunPitch, targetPitch, 0.2f);
+  EXPECT_NEAR(servo.gain(), -4, 0.8f);
+}
+
 }  // namespace
 }  // namespace sc::app

@@ -85,6 +85,16 @@ SC_GL_FUNCTIONS(SC_GL_DECLARE)
 #undef SC_GL_DECLARE
 
 using ProcLoader = void* (*)(const char* name);
+
+// Streams per-frame data (instances, UI and effect vertices) into a buffer that
+// only grows: the storage is kept between frames and just overwritten.
+inline void StreamData(GLenum target, GLsizeiptr& capacity, GLsizeiptr bytes, const void* data) {
+  if (bytes > capacity) {
+    capacity = bytes + bytes / 2 + 4096;
+    BufferData(target, capacity, nullptr, GL_STREAM_DRAW);
+  }
+  BufferSubData(target, 0, bytes, data);
+}
 // Loads every entry point; false (with a log line naming the first one missing)
 // when the driver lacks one.
 bool Load(ProcLoader loader);

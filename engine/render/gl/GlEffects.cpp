@@ -181,7 +181,7 @@ void EffectsRenderer::Flush(std::vector<EffectVertex>& verts, bool additive) {
     BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   Uniform1f(prog_.Loc("uAdditive"), additive ? 1.0f : 0.0f);
   BindBuffer(GL_ARRAY_BUFFER, vbo_);
-  BufferData(GL_ARRAY_BUFFER, GLsizeiptr(verts.size() * sizeof(EffectVertex)), verts.data(), GL_STREAM_DRAW);
+  StreamData(GL_ARRAY_BUFFER, capacity_, GLsizeiptr(verts.size() * sizeof(EffectVertex)), verts.data());
   DrawArrays(GL_TRIANGLES, 0, GLsizei(verts.size()));
   ++drawCalls_;
   verts.clear();

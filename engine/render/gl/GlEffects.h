@@ -30,6 +30,7 @@ class EffectsRenderer {
   void Flush(std::vector<EffectVertex>& verts, bool additive);
   Program prog_;
   GLuint vao_ = 0, vbo_ = 0;
+  GLsizeiptr capacity_ = 0;
   std::vector<EffectVertex> alpha_, additive_;
   int drawCalls_ = 0;
   int particles_ = 0;

@@ -357,8 +357,8 @@ void SceneRenderer::DrawMeshes(const View& v, const RenderQueue& queue, TextureA
       if (layer > 0) Uniform1f(p.Loc("uLayer"), float(layer));
       Uniform1f(p.Loc("uUnlit"), b.unlit ? 1.0f : 0.0f);
       BindBuffer(GL_ARRAY_BUFFER, instances_);
-      BufferData(GL_ARRAY_BUFFER, GLsizeiptr(b.instances.size() * sizeof(InstanceData)), b.instances.data(),
-                 GL_STREAM_DRAW);
+      StreamData(GL_ARRAY_BUFFER, instanceCapacity_, GLsizeiptr(b.instances.size() * sizeof(InstanceData)),
+                 b.instances.data());
       if (b.cullBackFaces)
         Enable(GL_CULL_FACE);
       else

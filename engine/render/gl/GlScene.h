@@ -49,6 +49,7 @@ class SceneRenderer {
   std::unordered_map<const Mesh*, float> radius_;
   GLuint skyVao_ = 0;
   GLuint instances_ = 0;
+  GLsizeiptr instanceCapacity_ = 0;
   std::unordered_map<const Mesh*, GpuMesh> meshes_;
   long frame_ = 0;
   int drawCalls_ = 0;

@@ -142,7 +142,7 @@ void UiRenderer::Flush() {
   prog_.Use();
   BindVertexArray(vao_);
   BindBuffer(GL_ARRAY_BUFFER, vbo_);
-  BufferData(GL_ARRAY_BUFFER, GLsizeiptr(verts_.size() * sizeof(UiVertex)), verts_.data(), GL_STREAM_DRAW);
+  StreamData(GL_ARRAY_BUFFER, capacity_, GLsizeiptr(verts_.size() * sizeof(UiVertex)), verts_.data());
   DrawArrays(GL_TRIANGLES, 0, GLsizei(verts_.size()));
   ++drawCalls_;
   verts_.clear();
@@ -210,10 +210,10 @@ void UiRenderer::AddText(const std::string& text, const Rect& r, Color c, const 
   std::u32string u = DecodeUtf8(text);
   float px = st.pixelSize;
   if (st.outline) {
+    // Four diagonal copies make a rim thick enough to read on sky and grass.
     float o = std::max(1.0f, px / 18.0f);
     Vec4 dark{0.05f, 0.06f, 0.03f, c.a * 0.85f};
-    for (Vec2 d : {Vec2(-o, 0), Vec2(o, 0), Vec2(0, -o), Vec2(0, o), Vec2(-o, -o), Vec2(o, o), Vec2(-o, o), Vec2(o, -o)})
-      Glyphs(u, r, dark, st, d);
+    for (Vec2 d : {Vec2(-o, -o), Vec2(o, o), Vec2(-o, o), Vec2(o, -o)}) Glyphs(u, r, dark, st, d);
   } else if (st.shadow) {
     float o = std::max(1.0f, px / 24.0f);
     Glyphs(u, r, {0, 0, 0, c.a * 0.35f}, st, {o * 0.6f, -o});

@@ -51,6 +51,7 @@ class UiRenderer {
 
   Program prog_;
   GLuint vao_ = 0, vbo_ = 0;
+  GLsizeiptr capacity_ = 0;
   FontCache* fonts_ = nullptr;
   Atlas* atlas_ = nullptr;
   std::vector<UiVertex> verts_;

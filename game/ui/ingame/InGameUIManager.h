@@ -10,6 +10,7 @@
 //   InGameUIManagerResults.cpp   level won / failed / timed out, coin tallies, next
 //   InGameUIManagerControls.cpp  steering schemes, aim sensitivity, hints, crosshair
 //   InGameUIManagerMessages.cpp  objective panel, typewriter text, overheat warning
+// The hand-offs to the player's gun go through PlayerGunLink.
 //
 // The component sits on an object of its own that no panel switch ever hides, so
 // its sequences (tallies, typewriter, the interstitial before the pause panel) keep

@@ -18,7 +18,8 @@ MeshRef Quad(float x0, float z0, float x1, float z1, float y) {
 
 MeshRef Block(Vec3 lo, Vec3 hi) {
   auto m = std::make_shared<Mesh>();
-  for (int i = 0; i < 8; ++i) m->vertices.push_back({(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z});
+  for (int i = 0; i < 8; ++i)
+    m->vertices.push_back({(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z});
   m->indices = {0, 2, 3, 0, 3, 1, 4, 5, 7, 4, 7, 6, 0, 1, 5, 0, 5, 4,
                 2, 6, 7, 2, 7, 3, 0, 4, 6, 0, 6, 2, 1, 3, 7, 1, 7, 5};
   return m;

@@ -8,9 +8,7 @@ namespace {
 
 class RigidbodyTest : public PhysicsFixture {
  protected:
-  Rigidbody* Crate(const std::string& name, Vec3 pos) {
-    return Box(name, pos, {1, 1, 1})->AddComponent<Rigidbody>();
-  }
+  Rigidbody* Crate(const std::string& name, Vec3 pos) { return Box(name, pos, {1, 1, 1})->AddComponent<Rigidbody>(); }
 };
 
 TEST_F(RigidbodyTest, FallsUnderGravityAndWritesItsTransform) {
@@ -91,8 +89,12 @@ TEST_F(RigidbodyTest, FreezesHoldPositionAndRotation) {
   const FreezeCase cases[] = {
       {"x", RigidbodyConstraints::FreezePositionX, {8, 0, 8}, {0, 0, 0}, {true, false, false}, false},
       {"y", RigidbodyConstraints::FreezePositionY, {0, 8, 0}, {0, 0, 0}, {false, true, false}, false},
-      {"xz", RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezePositionZ, {8, 0, 8}, {0, 0, 0},
-       {true, false, true}, false},
+      {"xz",
+       RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezePositionZ,
+       {8, 0, 8},
+       {0, 0, 0},
+       {true, false, true},
+       false},
       {"rotation", RigidbodyConstraints::FreezeRotation, {0, 0, 0}, {3, 3, 3}, {false, false, false}, true},
       {"all", RigidbodyConstraints::FreezeAll, {8, 8, 8}, {3, 3, 3}, {true, true, true}, true},
   };
@@ -164,8 +166,10 @@ TEST_F(RigidbodyTest, ForceModesScaleWithMassAsDocumented) {
   struct Case {
     ForceMode mode;
     float expectVelocity;  // after one 0.02 s step with 10 units on a 2 kg body
-  } cases[] = {{ForceMode::Force, 10 * 0.02f / 2}, {ForceMode::Acceleration, 10 * 0.02f},
-               {ForceMode::Impulse, 10.0f / 2}, {ForceMode::VelocityChange, 10.0f}};
+  } cases[] = {{ForceMode::Force, 10 * 0.02f / 2},
+               {ForceMode::Acceleration, 10 * 0.02f},
+               {ForceMode::Impulse, 10.0f / 2},
+               {ForceMode::VelocityChange, 10.0f}};
   for (auto& c : cases) {
     Engine::Reset();
     Rigidbody* rb = Crate("Crate", {0, 0, 0});

@@ -12,8 +12,8 @@ class AICarControllerTest : public VehicleFixture {
  protected:
   // A rounded square, 120 m a side, driven clockwise seen from above.
   std::vector<SceneObject*> Loop() {
-    std::vector<Vec3> pts = {{0, 0, 40},    {0, 0, 100},   {20, 0, 120},  {100, 0, 120}, {120, 0, 100},
-                             {120, 0, 20},  {100, 0, 0},   {20, 0, 0}};
+    std::vector<Vec3> pts = {{0, 0, 40},    {0, 0, 100},  {20, 0, 120}, {100, 0, 120},
+                             {120, 0, 100}, {120, 0, 20}, {100, 0, 0},  {20, 0, 0}};
     std::vector<SceneObject*> out;
     for (size_t i = 0; i < pts.size(); ++i) {
       SceneObject* w = Make("WP" + std::to_string(i));
@@ -45,7 +45,7 @@ TEST_F(AICarControllerTest, CompletesALoopOfWaypoints) {
     if (p.z > 100 && p.x < 30) cornerSpeed = std::min(cornerSpeed, car->forwardSpeed());
   }
   EXPECT_EQ(ai->lapsCompleted, 1);
-  EXPECT_GT(topSpeed, 60);  // race pace on the straights
+  EXPECT_GT(topSpeed, 60);                // race pace on the straights
   EXPECT_LT(cornerSpeed, topSpeed - 10);  // slowed for the bend
   EXPECT_GT(lowestUp, 0.8f);
   EXPECT_NE(VehicleSceneManager::activePlayerVehicle(), car);  // opponents are not the player

@@ -167,8 +167,16 @@ TEST_F(CarControllerTest, EachMobileSchemeSteers) {
     float expect;  // steering input seen by the car
   } cases[] = {
       {VehicleSceneManager::TouchButtons, "buttons", [] { Input::SetButton("Right", true); }, 1},
-      {VehicleSceneManager::TouchButtons, "buttons ignore tilt", [] { Input::SetAcceleration({0.5f, 0, -1}, true); }, 0},
-      {VehicleSceneManager::Tilt, "tilt", [] { Input::SetAcceleration({-0.25f, 0, -1}, true); }, -0.5f},
+      {VehicleSceneManager::TouchButtons, "buttons ignore tilt",
+       [] {
+         Input::SetAcceleration({0.5f, 0, -1}, true);
+       },
+       0},
+      {VehicleSceneManager::Tilt, "tilt",
+       [] {
+         Input::SetAcceleration({-0.25f, 0, -1}, true);
+       },
+       -0.5f},
       {VehicleSceneManager::Tilt, "tilt ignores buttons", [] { Input::SetButton("Left", true); }, 0},
       {VehicleSceneManager::SteeringWheel, "wheel", [] { Input::SetAxis("SteeringWheel", 0.4f); }, 0.4f},
       {VehicleSceneManager::Joystick, "stick", [] { Input::SetAxis("Horizontal", -0.7f); }, -0.7f},
