@@ -37,7 +37,7 @@ class AimServo {
   bool haveLast_ = false, haveChange_ = false;
   int probes_ = 0;
   float probeWay_ = 1;  // 1: probe toward the target, -1: away from it
-  int stalled_ = 0;  // frames in a row without getting closer
+  int stalled_ = 0;     // frames in a row without getting closer
 };
 
 }  // namespace sc::app

@@ -116,19 +116,26 @@ class WindowFrontEnd : public FrontEnd {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       switch (e.type) {
-        case SDL_QUIT: return false;
+        case SDL_QUIT:
+          return false;
         case SDL_WINDOWEVENT:
           if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) UpdateSize();
           if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetPaused(true);
           if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetPaused(false);
           break;
-        case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); break;
-        case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
+        case SDL_APP_WILLENTERBACKGROUND:
+          SetPaused(true);
+          break;
+        case SDL_APP_DIDENTERFOREGROUND:
+          SetPaused(false);
+          break;
         case SDL_KEYDOWN:
           if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
           input_.Handle(e, Screen::width(), Screen::height(), pixelScale_);
           break;
-        default: input_.Handle(e, Screen::width(), Screen::height(), pixelScale_); break;
+        default:
+          input_.Handle(e, Screen::width(), Screen::height(), pixelScale_);
+          break;
       }
     }
     if (Screen::keepAwake() != awake_) {
@@ -240,4 +247,3 @@ class WindowFrontEnd : public FrontEnd {
 std::unique_ptr<FrontEnd> MakeWindowFrontEnd(const Options& o) { return std::make_unique<WindowFrontEnd>(o); }
 
 }  // namespace sc::app
-

@@ -1,7 +1,10 @@
 // Frames per second of the renderer at 1280x720 (under Xvfb: Mesa's software
 // renderer): a busy view (the art showcase plus a few hundred more objects,
 // particles, a guide line and a HUD) next to a bare clear-and-present frame from
-// the same run and window. Run: xvfb-run -a -s "-screen 0 1280x720x24" RenderBench
+// the same run and window.
+//   xvfb-run -a -s "-screen 0 1280x720x24" RenderBench [frames] [nofx|noui|nomesh|notex]
+// The second argument leaves a part out to see what it costs; SC_MESHES=1 lists
+// the triangles of every mesh in the view.
 #include <SDL.h>
 #include <sys/resource.h>
 
@@ -34,8 +37,8 @@ constexpr int kWidth = 1280, kHeight = 720;
 void AddCrowd(sc::Scene& s) {
   using namespace sc;
   SceneObject* root = s.CreateObject("Crowd");
-  const char* kinds[] = {art::templates::PineTree, art::templates::RoundTree, art::templates::Rock,
-                         art::templates::CoinSmall, art::templates::Soldier, art::templates::Crate};
+  const char* kinds[] = {art::templates::PineTree,  art::templates::RoundTree, art::templates::Rock,
+                         art::templates::CoinSmall, art::templates::Soldier,   art::templates::Crate};
   int n = 0;
   for (int i = 0; i < 24; ++i)
     for (int j = 0; j < 12; ++j, ++n) {
@@ -139,7 +142,8 @@ int main(int argc, char** argv) {
     std::map<std::string, std::pair<size_t, int>> per;
     for (auto* r : sc::RenderRegistry<sc::MeshRenderer>::All())
       if (r->mesh) per[r->mesh->name].first = r->mesh->triangleCount(), per[r->mesh->name].second++;
-    for (auto& [n, p] : per) std::printf("  %-28s %6zu tris x %3d = %7zu\n", n.c_str(), p.first, p.second, p.first * p.second);
+    for (auto& [n, p] : per)
+      std::printf("  %-28s %6zu tris x %3d = %7zu\n", n.c_str(), p.first, p.second, p.first * p.second);
   }
   Result busy = Measure(frames, [&] { sc::Engine::Frame(dt); });
   busy.draws = renderer.stats().drawCalls;
@@ -152,8 +156,9 @@ int main(int argc, char** argv) {
 
   std::printf("RenderBench %dx%d, %d frames each, %s\n", kWidth, kHeight, frames,
               reinterpret_cast<const char*>(sc::gl::GetString(GL_RENDERER)));
-  std::printf("  busy view   %7.1f fps  %6.2f ms/frame  %6.2f cpu ms/frame  (%d draw calls, %d mesh instances, %d particles)\n",
-              busy.fps, busy.ms, busy.cpuMs, busy.draws, busy.instances, busy.particles);
+  std::printf(
+      "  busy view   %7.1f fps  %6.2f ms/frame  %6.2f cpu ms/frame  (%d draw calls, %d mesh instances, %d particles)\n",
+      busy.fps, busy.ms, busy.cpuMs, busy.draws, busy.instances, busy.particles);
   std::printf("  bare frame  %7.1f fps  %6.2f ms/frame  %6.2f cpu ms/frame  (clear and present)\n", bare.fps, bare.ms,
               bare.cpuMs);
 

@@ -15,11 +15,11 @@ MeshRef JetMesh() {
   return Cached("jet", [](MeshBuilder& b) {
     b.SetColor(JetGrey);
     b.AddCylinder({0, 0, -0.5f}, 0.75f, 9.0f, 10, 2);
-    b.AddCone({0, 0, 4.0f}, 0.75f, 0.0f, 3.2f, 10, 2);        // nose
+    b.AddCone({0, 0, 4.0f}, 0.75f, 0.0f, 3.2f, 10, 2);  // nose
     b.SetColor(JetDark);
     b.AddCylinder({0, 0, -5.2f}, 0.55f, 0.5f, 10, 2);
     b.SetColor(Color::Hex(0xE8883A));
-    b.AddCylinder({0, 0, -5.46f}, 0.42f, 0.02f, 10, 2);       // afterburner glow
+    b.AddCylinder({0, 0, -5.46f}, 0.42f, 0.02f, 10, 2);  // afterburner glow
     // Canopy.
     b.SetColor(Color::Hex(0x2E4A5C));
     b.SetTransform({0, 0.55f, 2.6f}, Quat(1, 0, 0, 0), {0.55f, 0.5f, 1.4f});
@@ -57,7 +57,7 @@ MeshRef PropPlaneMesh() {
     b.AddCone({0, 0, -4.5f}, 0.18f, 0.7f, 5.0f, 10, 2);  // tapering rear fuselage
     b.AddCylinder({0, 0, 1.5f}, 0.7f, 2.0f, 10, 2);
     b.SetColor(paint::SteelDark);
-    b.AddCylinder({0, 0, 2.9f}, 0.78f, 0.8f, 10, 2);        // engine cowling
+    b.AddCylinder({0, 0, 2.9f}, 0.78f, 0.8f, 10, 2);  // engine cowling
     b.SetColor(Color::Hex(0x2E4A5C));
     b.SetTransform({0, 0.6f, 0.7f}, Quat(1, 0, 0, 0), {0.45f, 0.42f, 1.0f});
     b.AddSphere({0, 0, 0}, 1.0f, 8, 5);
@@ -139,11 +139,11 @@ MeshRef GunBarrels() {
     b.SetColor(paint::SteelDark);
     for (float x : {-0.32f, 0.32f}) {
       b.AddCylinder({x, 0.05f, 1.9f}, 0.06f, 3.2f, 8, 2);
-      b.AddCylinder({x, 0.05f, 1.0f}, 0.12f, 1.3f, 8, 2);  // cooling jacket
+      b.AddCylinder({x, 0.05f, 1.0f}, 0.12f, 1.3f, 8, 2);     // cooling jacket
       b.AddCone({x, 0.05f, 3.45f}, 0.06f, 0.1f, 0.3f, 8, 2);  // flash hider
     }
     b.SetColor(paint::Rubber);
-    b.AddCylinder({0, 0.35f, 0.3f}, 0.15f, 0.4f, 8, 2);       // sight
+    b.AddCylinder({0, 0.35f, 0.3f}, 0.15f, 0.4f, 8, 2);  // sight
     b.SetColor(Color::Hex(0x4A3A22));
     for (float x : {-0.58f, 0.58f}) b.AddBox({x, 0.25f, -0.15f}, {0.15f, 0.35f, 0.45f});  // magazines
   });

@@ -138,8 +138,7 @@ SceneObject* MakeMuzzleFlash(Scene& s, Transform* parent = nullptr);
 SceneObject* MakeSparks(Scene& s, Transform* parent = nullptr);
 
 // A mesh object under `parent` (named `name`) with a MeshRenderer.
-SceneObject* MeshObject(Scene& s, Transform* parent, const std::string& name, MeshRef mesh,
-                        Color tint = colors::White);
+SceneObject* MeshObject(Scene& s, Transform* parent, const std::string& name, MeshRef mesh, Color tint = colors::White);
 
 // Terrain and roads.
 using HeightFn = std::function<float(float x, float z)>;

@@ -72,7 +72,8 @@ MeshRef HangarMesh() {
       b.AddQuad(p0 + Vec3(0, 0, -len * 0.5f), p1 + Vec3(0, 0, -len * 0.5f), p1 + Vec3(0, 0, len * 0.5f),
                 p0 + Vec3(0, 0, len * 0.5f), out);
       b.SetColor(Color::Hex(0x6B745F));
-      for (float z : {-len * 0.5f, len * 0.5f}) b.AddTriangle({0, 0, z}, p0 + Vec3(0, 0, z), p1 + Vec3(0, 0, z), {0, 0, z});
+      for (float z : {-len * 0.5f, len * 0.5f})
+        b.AddTriangle({0, 0, z}, p0 + Vec3(0, 0, z), p1 + Vec3(0, 0, z), {0, 0, z});
       b.SetColor(i % 2 ? Color::Hex(0x7C8670) : Color::Hex(0x737D68));
     }
     b.SetColor(Color::Hex(0x3A3F35));
@@ -178,11 +179,21 @@ SceneObject* MakeBuilding(Scene& s, BuildingKind kind, Transform* parent) {
   const char* name = "Building";
   MeshRef m;
   switch (kind) {
-    case BuildingKind::Barracks: name = "Barracks", m = BarracksMesh(); break;
-    case BuildingKind::House: name = "House", m = HouseMesh(); break;
-    case BuildingKind::Hangar: name = "Hangar", m = HangarMesh(); break;
-    case BuildingKind::WatchTower: name = "WatchTower", m = TowerMesh(); break;
-    case BuildingKind::FuelTank: name = "FuelTank", m = FuelTankMesh(); break;
+    case BuildingKind::Barracks:
+      name = "Barracks", m = BarracksMesh();
+      break;
+    case BuildingKind::House:
+      name = "House", m = HouseMesh();
+      break;
+    case BuildingKind::Hangar:
+      name = "Hangar", m = HangarMesh();
+      break;
+    case BuildingKind::WatchTower:
+      name = "WatchTower", m = TowerMesh();
+      break;
+    case BuildingKind::FuelTank:
+      name = "FuelTank", m = FuelTankMesh();
+      break;
   }
   SceneObject* root = Node(s, parent, name);
   Part(s, &root->transform(), "Body", m);

@@ -33,7 +33,7 @@ Sdf Polygon(std::vector<Vec2> v) {
       Vec2 e = v[j] - v[i], w = p - v[i];
       Vec2 b = w - e * std::clamp(glm::dot(w, e) / std::max(1e-9f, glm::dot(e, e)), 0.0f, 1.0f);
       d = std::min(d, glm::dot(b, b));
-      bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+      bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
       if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
     }
     return s * std::sqrt(d);

@@ -20,7 +20,7 @@ MeshRef SoldierMesh(bool enemy) {
     for (float x : {-0.14f, 0.14f}) b.AddTaperedBox({x, 0.52f, 0}, {0.2f, 0.76f, 0.22f}, {1.1f, 1.1f});
     b.AddTaperedBox({0, 1.22f, 0}, {0.52f, 0.66f, 0.3f}, {1.15f, 1.0f});
     b.SetColor(gear);
-    b.AddBox({0, 1.2f, -0.02f}, {0.56f, 0.36f, 0.34f});  // vest
+    b.AddBox({0, 1.2f, -0.02f}, {0.56f, 0.36f, 0.34f});   // vest
     b.AddBox({0, 1.25f, -0.24f}, {0.38f, 0.42f, 0.16f});  // pack
     b.SetColor(uniform);
     // Arms forward, holding the rifle.
@@ -70,7 +70,7 @@ MeshRef GatePost() {
     b.SetColor(paint::SteelDark);
     b.AddBox({-0.45f, 1.1f, 0}, {0.5f, 0.3f, 0.3f});  // counterweight behind the hinge
     b.SetColor(Color::Hex(0xE0C34A));
-    b.AddCylinder({0, 1.3f, 0}, 0.1f, 0.25f, 6);        // warning lamp
+    b.AddCylinder({0, 1.3f, 0}, 0.1f, 0.25f, 6);  // warning lamp
   });
 }
 
@@ -245,9 +245,12 @@ SceneObject* MakeMine(Scene& s, Transform* parent) {
 SceneObject* MakeProp(Scene& s, const std::string& name, Transform* parent) {
   MeshRef m;
   std::string n = name;
-  if (name == templates::Crate) m = CrateMesh(), n = "Crate";
-  else if (name == templates::OilDrum) m = DrumMesh(), n = "OilDrum";
-  else if (name == templates::Sandbags) m = SandbagMesh(), n = "Sandbags";
+  if (name == templates::Crate)
+    m = CrateMesh(), n = "Crate";
+  else if (name == templates::OilDrum)
+    m = DrumMesh(), n = "OilDrum";
+  else if (name == templates::Sandbags)
+    m = SandbagMesh(), n = "Sandbags";
   SceneObject* root = Node(s, parent, n);
   if (m) Part(s, &root->transform(), "Body", m);
   return root;

@@ -72,8 +72,8 @@ MeshRef RoadStripMesh(const std::vector<Vec3>& pts, float width) {
     Vec3 lift(0, 0.05f, 0);
     float len = glm::length(pts[i + 1] - pts[i]);
     float v1 = v + len / width;
-    b.AddQuad(pts[i] - s0 + lift, pts[i] + s0 + lift, pts[i + 1] + s1 + lift, pts[i + 1] - s1 + lift, {0, 1, 0},
-              {0, v}, {1, v}, {1, v1}, {0, v1});
+    b.AddQuad(pts[i] - s0 + lift, pts[i] + s0 + lift, pts[i + 1] + s1 + lift, pts[i + 1] - s1 + lift, {0, 1, 0}, {0, v},
+              {1, v}, {1, v1}, {0, v1});
     v = v1;
   }
   return b.Build();
@@ -161,10 +161,18 @@ SceneObject* MakeRoadPiece(Scene& s, RoadPiece kind, Transform* parent) {
   const char* name = "Road";
   MeshRef surface, rest;
   switch (kind) {
-    case RoadPiece::Straight: name = "RoadStraight", surface = StraightRoad(), rest = StraightShoulders(); break;
-    case RoadPiece::Corner: name = "RoadCorner", surface = CornerRoad(); break;
-    case RoadPiece::Junction: name = "RoadJunction", rest = JunctionRoad(); break;
-    case RoadPiece::Bridge: name = "Bridge", surface = BridgeDeck(), rest = BridgeMesh(); break;
+    case RoadPiece::Straight:
+      name = "RoadStraight", surface = StraightRoad(), rest = StraightShoulders();
+      break;
+    case RoadPiece::Corner:
+      name = "RoadCorner", surface = CornerRoad();
+      break;
+    case RoadPiece::Junction:
+      name = "RoadJunction", rest = JunctionRoad();
+      break;
+    case RoadPiece::Bridge:
+      name = "Bridge", surface = BridgeDeck(), rest = BridgeMesh();
+      break;
   }
   SceneObject* root = Node(s, parent, name);
   if (surface) Part(s, &root->transform(), "Surface", surface)->GetComponent<MeshRenderer>()->texture = "road";

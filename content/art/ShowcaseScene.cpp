@@ -38,7 +38,7 @@ class ShowcaseTour : public Behaviour {
  public:
   struct Stop {
     Vec3 at;
-    float size;    // across
+    float size;  // across
     float height;
   };
   std::vector<Stop> stops;
@@ -216,14 +216,14 @@ SceneBuild BuildShowcase(Scene& s) {
   for (size_t i = 0; i < sprites.size(); ++i) {
     int r = int(i) / cols, col = int(i) % cols;
     Vec2 pos((float(col) - (cols - 1) * 0.5f) * cell, -60 - float(r) * cell - cell * 0.35f);
-    Image* icon = Panel(s, &panel->object(), sprites[i], anchor::Top, pos + Vec2(0, 8), {56, 56}, colors::White, 0,
-                        sprites[i]);
+    Image* icon =
+        Panel(s, &panel->object(), sprites[i], anchor::Top, pos + Vec2(0, 8), {56, 56}, colors::White, 0, sprites[i]);
     icon->preserveAspect = true;
     ui::Label(s, &panel->object(), sprites[i] + "Name", sprites[i], anchor::Top, pos - Vec2(0, 36), {cell, 22}, 16,
               palette::Khaki);
   }
-  ui::Label(s, canvas, "Title", "STEEL CONVOY  ART SHOWCASE", anchor::TopLeft, {420, -40}, {800, 60}, 44,
-            palette::Sand, TextAnchor::MiddleLeft);
+  ui::Label(s, canvas, "Title", "STEEL CONVOY  ART SHOWCASE", anchor::TopLeft, {420, -40}, {800, 60}, 44, palette::Sand,
+            TextAnchor::MiddleLeft);
   co_yield 1.0f;
 }
 

@@ -20,8 +20,8 @@ struct TankSpec {
   const char* key;
   float length, width, hullHeight;  // hull above the tracks
   float trackHeight, trackWidth;
-  Vec3 turretSize;                  // x width, y height, z length
-  float turretZ;                    // turret centre along the hull
+  Vec3 turretSize;  // x width, y height, z length
+  float turretZ;    // turret centre along the hull
   Vec2 turretTaper;
   float barrelLength, barrelRadius;
   int roadWheels;
@@ -30,23 +30,91 @@ struct TankSpec {
 };
 
 const TankSpec& Spec(TankKind k) {
-  static const TankSpec scout{"scout", 5.2f, 2.7f, 0.55f, 0.85f, 0.55f, {1.5f, 0.6f, 1.8f}, 0.1f, {0.8f, 0.75f},
-                              2.6f, 0.07f, 5, Color::Hex(0x6B7434), paint::OliveDark,
-                              false, false, false, false, true};
-  static const TankSpec medium{"medium", 6.4f, 3.2f, 0.7f, 1.0f, 0.65f, {2.1f, 0.8f, 2.5f}, -0.2f, {0.8f, 0.75f},
-                               3.8f, 0.1f, 6, paint::OliveDrab, paint::OliveDark,
-                               false, true, false, true, true};
-  static const TankSpec heavy{"heavy", 7.6f, 3.6f, 0.85f, 1.1f, 0.75f, {2.7f, 0.95f, 3.2f}, -0.5f, {0.9f, 0.85f},
-                              5.0f, 0.13f, 7, Color::Hex(0x48502A), Color::Hex(0x2F3415),
-                              true, true, true, true, true};
-  static const TankSpec desert{"desert", 6.9f, 3.4f, 0.75f, 1.0f, 0.7f, {2.6f, 0.7f, 3.0f}, -0.35f, {0.7f, 0.8f},
-                               4.6f, 0.11f, 6, paint::DesertTan, Color::Hex(0x8E7648),
-                               true, false, true, true, false};
+  static const TankSpec scout{"scout",
+                              5.2f,
+                              2.7f,
+                              0.55f,
+                              0.85f,
+                              0.55f,
+                              {1.5f, 0.6f, 1.8f},
+                              0.1f,
+                              {0.8f, 0.75f},
+                              2.6f,
+                              0.07f,
+                              5,
+                              Color::Hex(0x6B7434),
+                              paint::OliveDark,
+                              false,
+                              false,
+                              false,
+                              false,
+                              true};
+  static const TankSpec medium{"medium",
+                               6.4f,
+                               3.2f,
+                               0.7f,
+                               1.0f,
+                               0.65f,
+                               {2.1f, 0.8f, 2.5f},
+                               -0.2f,
+                               {0.8f, 0.75f},
+                               3.8f,
+                               0.1f,
+                               6,
+                               paint::OliveDrab,
+                               paint::OliveDark,
+                               false,
+                               true,
+                               false,
+                               true,
+                               true};
+  static const TankSpec heavy{"heavy",
+                              7.6f,
+                              3.6f,
+                              0.85f,
+                              1.1f,
+                              0.75f,
+                              {2.7f, 0.95f, 3.2f},
+                              -0.5f,
+                              {0.9f, 0.85f},
+                              5.0f,
+                              0.13f,
+                              7,
+                              Color::Hex(0x48502A),
+                              Color::Hex(0x2F3415),
+                              true,
+                              true,
+                              true,
+                              true,
+                              true};
+  static const TankSpec desert{"desert",
+                               6.9f,
+                               3.4f,
+                               0.75f,
+                               1.0f,
+                               0.7f,
+                               {2.6f, 0.7f, 3.0f},
+                               -0.35f,
+                               {0.7f, 0.8f},
+                               4.6f,
+                               0.11f,
+                               6,
+                               paint::DesertTan,
+                               Color::Hex(0x8E7648),
+                               true,
+                               false,
+                               true,
+                               true,
+                               false};
   switch (k) {
-    case TankKind::Scout: return scout;
-    case TankKind::Medium: return medium;
-    case TankKind::Heavy: return heavy;
-    default: return desert;
+    case TankKind::Scout:
+      return scout;
+    case TankKind::Medium:
+      return medium;
+    case TankKind::Heavy:
+      return heavy;
+    default:
+      return desert;
   }
 }
 

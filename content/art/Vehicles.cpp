@@ -26,7 +26,8 @@ MeshRef Wheel(float r, float w) {
   });
 }
 
-void AddWheels(Scene& s, Transform* root, float r, float w, float x, const std::vector<std::pair<std::string, float>>& axles) {
+void AddWheels(Scene& s, Transform* root, float r, float w, float x,
+               const std::vector<std::pair<std::string, float>>& axles) {
   MeshRef m = Wheel(r, w);
   for (auto& [suffix, z] : axles) {
     Part(s, root, "Wheel" + suffix + "L", m, {-x, r, z});
@@ -97,8 +98,7 @@ MeshRef TruckBody(Color body) {
     b.AddQuad({-0.95f, 1.95f, 2.81f}, {0.95f, 1.95f, 2.81f}, {0.95f, 2.4f, 2.81f}, {-0.95f, 2.4f, 2.81f}, {0, 0, 1});
     b.AddQuad({-1.151f, 1.95f, 1.5f}, {-1.151f, 1.95f, 2.5f}, {-1.151f, 2.35f, 2.5f}, {-1.151f, 2.35f, 1.5f},
               {-1, 0, 0});
-    b.AddQuad({1.151f, 1.95f, 1.5f}, {1.151f, 1.95f, 2.5f}, {1.151f, 2.35f, 2.5f}, {1.151f, 2.35f, 1.5f},
-              {1, 0, 0});
+    b.AddQuad({1.151f, 1.95f, 1.5f}, {1.151f, 1.95f, 2.5f}, {1.151f, 2.35f, 2.5f}, {1.151f, 2.35f, 1.5f}, {1, 0, 0});
     b.SetColor(paint::SteelDark);
     b.AddBox({0, 1.25f, 3.82f}, {1.5f, 0.55f, 0.06f});
     b.AddBox({0, 0.75f, 3.9f}, {2.35f, 0.22f, 0.18f});

@@ -17,9 +17,9 @@ namespace sc {
 struct Mesh {
   std::string name;
   std::vector<Vec3> vertices;
-  std::vector<Vec3> normals;   // per vertex (flat-shaded meshes repeat vertices)
-  std::vector<Vec4> colors;    // per vertex, rgba 0..1 (empty: white)
-  std::vector<Vec2> uvs;       // optional (scrolling textures)
+  std::vector<Vec3> normals;  // per vertex (flat-shaded meshes repeat vertices)
+  std::vector<Vec4> colors;   // per vertex, rgba 0..1 (empty: white)
+  std::vector<Vec2> uvs;      // optional (scrolling textures)
   std::vector<uint32_t> indices;
   // Every face is wound as above and seen only from its front, so the renderer
   // may skip back faces. Off for meshes of unknown winding (drawn two-sided).

@@ -17,18 +17,30 @@ float DeadZone(float v) {
 
 const char* PadKey(PadButton b) {
   switch (b) {
-    case PadButton::B: return "Escape";
-    case PadButton::X: return "H";
-    case PadButton::Y: return "C";
-    case PadButton::Start: return "P";
-    case PadButton::Back: return "R";
-    case PadButton::LeftShoulder: return "Q";
-    case PadButton::RightShoulder: return "E";
-    case PadButton::DpadUp: return "Up";
-    case PadButton::DpadDown: return "Down";
-    case PadButton::DpadLeft: return "Left";
-    case PadButton::DpadRight: return "Right";
-    case PadButton::A: return nullptr;
+    case PadButton::B:
+      return "Escape";
+    case PadButton::X:
+      return "H";
+    case PadButton::Y:
+      return "C";
+    case PadButton::Start:
+      return "P";
+    case PadButton::Back:
+      return "R";
+    case PadButton::LeftShoulder:
+      return "Q";
+    case PadButton::RightShoulder:
+      return "E";
+    case PadButton::DpadUp:
+      return "Up";
+    case PadButton::DpadDown:
+      return "Down";
+    case PadButton::DpadLeft:
+      return "Left";
+    case PadButton::DpadRight:
+      return "Right";
+    case PadButton::A:
+      return nullptr;
   }
   return nullptr;
 }
@@ -51,15 +63,20 @@ int InputMapper::PointerOf(int64_t finger) const {
 void InputMapper::PadAxes() {
   float h = DeadZone(axes_[int(PadAxis::LeftX)]);
   float v = -DeadZone(axes_[int(PadAxis::LeftY)]);  // pads report down as positive
-  v += std::clamp(axes_[int(PadAxis::TriggerRight)], 0.0f, 1.0f) - std::clamp(axes_[int(PadAxis::TriggerLeft)], 0.0f, 1.0f);
+  v += std::clamp(axes_[int(PadAxis::TriggerRight)], 0.0f, 1.0f) -
+       std::clamp(axes_[int(PadAxis::TriggerLeft)], 0.0f, 1.0f);
   Input::SetAxis("Horizontal", std::clamp(h, -1.0f, 1.0f));
   Input::SetAxis("Vertical", std::clamp(v, -1.0f, 1.0f));
 }
 
 void InputMapper::Apply(const InputEvent& e, int w, int h) {
   switch (e.type) {
-    case InputEventType::KeyDown: SetKey(e.key, true); break;
-    case InputEventType::KeyUp: SetKey(e.key, false); break;
+    case InputEventType::KeyDown:
+      SetKey(e.key, true);
+      break;
+    case InputEventType::KeyUp:
+      SetKey(e.key, false);
+      break;
     case InputEventType::MouseDown:
     case InputEventType::MouseUp:
     case InputEventType::MouseMove: {
@@ -138,7 +155,9 @@ void InputMapper::Apply(const InputEvent& e, int w, int h) {
       if (padSeen_) PadAxes();
       Input::SetButton("Fire1", false);
       break;
-    case InputEventType::Accelerometer: Input::SetAcceleration(e.acceleration, true); break;
+    case InputEventType::Accelerometer:
+      Input::SetAcceleration(e.acceleration, true);
+      break;
   }
 }
 

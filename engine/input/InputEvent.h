@@ -26,22 +26,31 @@
 namespace sc {
 
 enum class InputEventType {
-  KeyDown, KeyUp, MouseDown, MouseUp, MouseMove, FingerDown, FingerMove, FingerUp,
-  PadAxis, PadButtonDown, PadButtonUp, PadRemoved, Accelerometer
+  KeyDown,
+  KeyUp,
+  MouseDown,
+  MouseUp,
+  MouseMove,
+  FingerDown,
+  FingerMove,
+  FingerUp,
+  PadAxis,
+  PadButtonDown,
+  PadButtonUp,
+  PadRemoved,
+  Accelerometer
 };
 enum class PadAxis { LeftX, LeftY, RightX, RightY, TriggerLeft, TriggerRight };
-enum class PadButton {
-  A, B, X, Y, Back, Start, LeftShoulder, RightShoulder, DpadUp, DpadDown, DpadLeft, DpadRight
-};
+enum class PadButton { A, B, X, Y, Back, Start, LeftShoulder, RightShoulder, DpadUp, DpadDown, DpadLeft, DpadRight };
 
 struct InputEvent {
   InputEventType type = InputEventType::KeyDown;
-  std::string key;        // keys
-  int mouseButton = 0;    // 0 left, 1 right, 2 middle
-  int64_t finger = 0;     // device finger id
-  Vec2 position{0, 0};    // mouse: pixels, origin top-left; finger: 0..1 of the window, origin top-left
+  std::string key;      // keys
+  int mouseButton = 0;  // 0 left, 1 right, 2 middle
+  int64_t finger = 0;   // device finger id
+  Vec2 position{0, 0};  // mouse: pixels, origin top-left; finger: 0..1 of the window, origin top-left
   PadAxis axis = PadAxis::LeftX;
-  float value = 0;        // sticks -1..1 (y down positive, as pads report); triggers 0..1
+  float value = 0;  // sticks -1..1 (y down positive, as pads report); triggers 0..1
   PadButton button = PadButton::A;
   Vec3 acceleration{0, 0, -1};  // g
 };

@@ -5,13 +5,18 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/ui/Screen.h"
 
 namespace sc {
 
+void Camera::OnEnable() { RenderRegistry<Camera>::Add(this); }
+void Camera::OnDisable() { RenderRegistry<Camera>::Remove(this); }
+Camera::~Camera() { RenderRegistry<Camera>::Remove(this); }
+
 Camera* Camera::main() {
   Camera* best = nullptr;
-  for (Camera* c : Engine::FindObjectsOfType<Camera>()) {
+  for (Camera* c : RenderRegistry<Camera>::All()) {
     if (!c->isActiveAndEnabled()) continue;
     if (c->object().CompareTag("MainCamera")) return c;
     if (!best || c->depth > best->depth) best = c;

@@ -25,7 +25,7 @@ class Camera : public Component {
   float depth = 0;  // cameras draw in increasing depth order
   Color backgroundColor = Color::Hex(0x9FB8C8);
   CameraClearFlags clearFlags = CameraClearFlags::Skybox;
-  int cullingMask = -1;  // bit per object layer
+  int cullingMask = -1;   // bit per object layer
   Rect rect{0, 0, 1, 1};  // viewport on the screen, 0..1
 
   static Camera* main();
@@ -37,6 +37,11 @@ class Camera : public Component {
   Vec3 WorldToScreenPoint(const Vec3& world) const;
   Vec3 WorldToViewportPoint(const Vec3& world) const;
   Ray ScreenPointToRay(Vec2 screen) const;
+
+  // The renderer keeps a list of enabled cameras instead of searching the scenes.
+  void OnEnable() override;
+  void OnDisable() override;
+  ~Camera() override;
 };
 
 }  // namespace sc

@@ -16,6 +16,10 @@ class Light : public Component {
   Vec3 direction() const;
   // The enabled Light with the highest intensity, or null.
   static Light* sun();
+
+  void OnEnable() override;
+  void OnDisable() override;
+  ~Light() override;
 };
 
 }  // namespace sc

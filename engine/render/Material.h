@@ -14,10 +14,10 @@ namespace sc {
 struct Material {
   std::string name;
   Color color = colors::White;
-  std::string texture;          // "" = plain; else a registered texture id ("tracks", "water"...)
-  Vec2 textureScale{1, 1};      // texture repeats per mesh uv unit
-  Vec2 mainTextureOffset{0, 0}; // in texture units; grows without bound, the texture wraps
-  bool unlit = false;           // emissive surfaces (lamps, muzzle glow) ignore the sun
+  std::string texture;           // "" = plain; else a registered texture id ("tracks", "water"...)
+  Vec2 textureScale{1, 1};       // texture repeats per mesh uv unit
+  Vec2 mainTextureOffset{0, 0};  // in texture units; grows without bound, the texture wraps
+  bool unlit = false;            // emissive surfaces (lamps, muzzle glow) ignore the sun
 };
 using MaterialRef = std::shared_ptr<Material>;
 

@@ -8,9 +8,21 @@ namespace {
 // that (u, v, a) is a left-handed basis like the world's (x, y, z).
 void Basis(int axis, Vec3& u, Vec3& v, Vec3& a) {
   switch (axis) {
-    case 0: a = {1, 0, 0}; u = {0, 1, 0}; v = {0, 0, 1}; break;
-    case 2: a = {0, 0, 1}; u = {1, 0, 0}; v = {0, 1, 0}; break;
-    default: a = {0, 1, 0}; u = {0, 0, 1}; v = {1, 0, 0}; break;
+    case 0:
+      a = {1, 0, 0};
+      u = {0, 1, 0};
+      v = {0, 0, 1};
+      break;
+    case 2:
+      a = {0, 0, 1};
+      u = {1, 0, 0};
+      v = {0, 1, 0};
+      break;
+    default:
+      a = {0, 1, 0};
+      u = {0, 0, 1};
+      v = {1, 0, 0};
+      break;
   }
 }
 Vec3 Centroid(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d) { return (a + b + c + d) * 0.25f; }

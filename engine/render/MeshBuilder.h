@@ -20,8 +20,7 @@ class MeshBuilder {
   // Colour of the faces added from now on.
   MeshBuilder& SetColor(Color c);
   // Pose applied to what is added from now on (a part placed in the model).
-  MeshBuilder& SetTransform(const Vec3& position, const Quat& rotation = Quat(1, 0, 0, 0),
-                            const Vec3& scale = Vec3(1));
+  MeshBuilder& SetTransform(const Vec3& position, const Quat& rotation = Quat(1, 0, 0, 0), const Vec3& scale = Vec3(1));
   MeshBuilder& ResetTransform();
 
   // A triangle; with a non-zero `outward` the face is turned to face that way.

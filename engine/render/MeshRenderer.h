@@ -17,7 +17,7 @@ class MeshRenderer : public Component {
   // Shared look (may be null). Renderers of one model share it so one offset
   // scrolls them all.
   MaterialRef sharedMaterial;
-  std::string texture;          // used when the material names none
+  std::string texture;  // used when the material names none
   Vec2 textureOffset{0, 0};
   bool castShadow = true;
   // Layer mask test against the camera's culling mask uses the object's layer.

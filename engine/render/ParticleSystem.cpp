@@ -20,12 +20,24 @@ Color ParticleSystem::RandomHue() {
   float x = 1 - std::fabs(std::fmod(h, 2.0f) - 1);
   Color c;
   switch (int(h)) {
-    case 0: c = {1, x, 0.2f, 1}; break;
-    case 1: c = {x, 1, 0.2f, 1}; break;
-    case 2: c = {0.2f, 1, x, 1}; break;
-    case 3: c = {0.2f, x, 1, 1}; break;
-    case 4: c = {x, 0.2f, 1, 1}; break;
-    default: c = {1, 0.2f, x, 1}; break;
+    case 0:
+      c = {1, x, 0.2f, 1};
+      break;
+    case 1:
+      c = {x, 1, 0.2f, 1};
+      break;
+    case 2:
+      c = {0.2f, 1, x, 1};
+      break;
+    case 3:
+      c = {0.2f, x, 1, 1};
+      break;
+    case 4:
+      c = {x, 0.2f, 1, 1};
+      break;
+    default:
+      c = {1, 0.2f, x, 1};
+      break;
   }
   return c;
 }
@@ -68,8 +80,8 @@ void ParticleSystem::SpawnOne(const Vec3& origin, const Quat& rot, const Color* 
 }
 
 void ParticleSystem::Emit(int count) {
-  Vec3 origin = transform().position() +
-                Vec3(Rand(-1, 1) * burstArea.x, Rand(-1, 1) * burstArea.y, Rand(-1, 1) * burstArea.z);
+  Vec3 origin =
+      transform().position() + Vec3(Rand(-1, 1) * burstArea.x, Rand(-1, 1) * burstArea.y, Rand(-1, 1) * burstArea.z);
   Quat rot = transform().rotation();
   // Fireworks bursts share one colour per shell, looks like a real shell.
   Color c = RandomHue();
@@ -87,9 +99,9 @@ void ParticleSystem::Simulate(float dt) {
     p.velocity *= keep;
     p.position += p.velocity * dt;
   }
-  particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
-                                  [](const Particle& p) { return p.age >= p.lifetime; }),
-                   particles_.end());
+  particles_.erase(
+      std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
+      particles_.end());
   if (!playing_) return;
 
   if (delayLeft_ > 0) {

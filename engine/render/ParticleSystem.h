@@ -30,25 +30,25 @@ class ParticleSystem : public Component {
  public:
   bool playOnAwake = true;  // plays each time the object becomes active
   bool looping = true;
-  float duration = 1;       // seconds of one emission cycle
+  float duration = 1;  // seconds of one emission cycle
   float startDelay = 0;
-  float lifetime = 1;       // seconds a particle lives (randomised +-lifetimeJitter)
+  float lifetime = 1;  // seconds a particle lives (randomised +-lifetimeJitter)
   float lifetimeJitter = 0.25f;
-  float startSpeed = 5;     // metres per second
-  float speedJitter = 0.3f; // fraction
-  float startSize = 0.5f;   // metres
+  float startSpeed = 5;      // metres per second
+  float speedJitter = 0.3f;  // fraction
+  float startSize = 0.5f;    // metres
   float sizeJitter = 0.3f;
-  float endSize = 1.0f;     // size multiplier at the end of a particle's life
+  float endSize = 1.0f;  // size multiplier at the end of a particle's life
   Color startColor = colors::White;
   Color endColor{1, 1, 1, 0};  // colour a particle fades to
-  bool randomHue = false;   // each particle (or burst) a random bright colour
-  float gravity = 0;        // multiplier of 9.81 m/s^2 downwards (negative rises)
-  float drag = 0;           // velocity lost per second (fraction)
-  float emissionRate = 10;  // particles per second while playing
-  int burstCount = 0;       // particles emitted at the start of each cycle
-  float coneAngle = 25;     // half angle around the forward axis; 180 = every way
-  float shapeRadius = 0;    // particles start inside a sphere this size
-  Vec3 burstArea{0, 0, 0};  // each burst centre is moved at random within +-this
+  bool randomHue = false;      // each particle (or burst) a random bright colour
+  float gravity = 0;           // multiplier of 9.81 m/s^2 downwards (negative rises)
+  float drag = 0;              // velocity lost per second (fraction)
+  float emissionRate = 10;     // particles per second while playing
+  int burstCount = 0;          // particles emitted at the start of each cycle
+  float coneAngle = 25;        // half angle around the forward axis; 180 = every way
+  float shapeRadius = 0;       // particles start inside a sphere this size
+  Vec3 burstArea{0, 0, 0};     // each burst centre is moved at random within +-this
   int maxParticles = 400;
   ParticleBlend blend = ParticleBlend::Alpha;
   bool useUnscaledTime = false;

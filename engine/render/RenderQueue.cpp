@@ -80,9 +80,11 @@ void RenderQueue::Build(const Mat4& viewProj, int cullingMask, const std::vector
     Color mc = mat ? mat->color : colors::White;
     Vec2 offset = r->textureOffset + (mat ? mat->mainTextureOffset : Vec2(0));
     Vec2 scale = mat ? mat->textureScale : Vec2(1);
-    batch.instances.push_back({model,
-                               {r->color.r * mc.r, r->color.g * mc.g, r->color.b * mc.b, r->color.a * mc.a},
-                               {offset.x, offset.y, scale.x, scale.y}});
+    InstanceData d;
+    for (int row = 0; row < 3; ++row) d.rows[row] = Vec4(model[0][row], model[1][row], model[2][row], model[3][row]);
+    d.color = {r->color.r * mc.r, r->color.g * mc.g, r->color.b * mc.b, r->color.a * mc.a};
+    d.texture = {offset.x, offset.y, scale.x, scale.y};
+    batch.instances.push_back(d);
     ++instances_;
   }
   // Drop batches nothing used this frame, so the list follows the scene.

@@ -17,9 +17,9 @@ namespace sc {
 class MeshRenderer;
 
 struct InstanceData {
-  Mat4 model;
-  Vec4 color;     // renderer colour x material colour
-  Vec4 texture;   // offset.xy, scale.xy
+  Vec4 rows[3];  // the model matrix's top three rows (the last is 0 0 0 1)
+  Vec4 color;    // renderer colour x material colour
+  Vec4 texture;  // offset.xy, scale.xy
 };
 
 struct DrawBatch {

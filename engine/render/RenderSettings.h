@@ -9,13 +9,13 @@ namespace sc {
 struct RenderSettings {
   Color skyTop = Color::Hex(0x5E8BB8);
   Color skyHorizon = Color::Hex(0xC9D6D2);
-  Color groundColor = Color::Hex(0x5D5A3C);   // below the horizon (seen from planes)
+  Color groundColor = Color::Hex(0x5D5A3C);  // below the horizon (seen from planes)
   Color ambientSky = Color::Hex(0x8FA3B5);
   Color ambientGround = Color::Hex(0x5E5640);
   float ambientIntensity = 0.55f;
   bool fog = true;
   Color fogColor = Color::Hex(0xC9D6D2);
-  float fogStart = 120;   // metres
+  float fogStart = 120;  // metres
   float fogEnd = 900;
 
   static RenderSettings& Get();

@@ -17,7 +17,7 @@ class TextMesh : public Component {
   float minPixelSize = 18;     // never drawn smaller than this (screen pixels)
   float maxPixelSize = 96;     // nor larger, when the camera is right on it
   bool bold = true;
-  bool outline = true;         // dark rim so it reads on sky and on grass
+  bool outline = true;  // dark rim so it reads on sky and on grass
 
   void SetText(std::string t) { text = std::move(t); }
   // Pixel height of a line for a label at `distance` metres from a camera with a

@@ -49,7 +49,10 @@ Rect FitAspect(const Rect& r, float aspect) {
 void AppendImage(std::vector<UiVertex>& out, const ImageDraw& d) {
   const Rect& r = d.rect;
   if (r.width <= 0 || r.height <= 0) return;
-  VertexMaker V{d, r.center(), {r.width * 0.5f, r.height * 0.5f}, ClampRadius(d.radius, r),
+  VertexMaker V{d,
+                r.center(),
+                {r.width * 0.5f, r.height * 0.5f},
+                ClampRadius(d.radius, r),
                 {d.color.r, d.color.g, d.color.b, d.color.a}};
   float fill = std::isnan(d.fillAmount) ? 0.0f : std::clamp(d.fillAmount, 0.0f, 1.0f);
   if (d.type != ImageType::Filled || fill >= 1.0f) {
@@ -207,7 +210,9 @@ TextBlock LayoutText(const std::u32string& text, const Rect& rect, TextAnchor al
   block.lines = static_cast<int>(lines.size());
   float blockH = lineHeight * float(lines.size());
   int col = static_cast<int>(align) % 3, row = static_cast<int>(align) / 3;
-  float top = row == 0 ? rect.y + rect.height : row == 1 ? rect.y + rect.height * 0.5f + blockH * 0.5f : rect.y + blockH;
+  float top = row == 0   ? rect.y + rect.height
+              : row == 1 ? rect.y + rect.height * 0.5f + blockH * 0.5f
+                         : rect.y + blockH;
   for (size_t i = 0; i < lines.size(); ++i) {
     float w = width(lines[i]);
     block.width = std::max(block.width, w);

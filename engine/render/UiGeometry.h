@@ -28,10 +28,10 @@ struct UiVertex {
 };
 
 struct ImageDraw {
-  Rect rect;                    // where on screen
+  Rect rect;                      // where on screen
   Vec2 uvMin{0, 0}, uvMax{1, 1};  // sprite area in the atlas (uvMin at the bottom-left)
   Color color = colors::White;
-  float radius = 0;             // pixels
+  float radius = 0;  // pixels
   float style = 0;
   ImageType type = ImageType::Simple;
   FillMethod method = FillMethod::Horizontal;
@@ -39,7 +39,7 @@ struct ImageDraw {
   // 2 bottom, 3 left (where the fill starts).
   int origin = 0;
   bool clockwise = true;
-  float fillAmount = 1;         // clamped to 0..1
+  float fillAmount = 1;  // clamped to 0..1
 };
 
 // Appends the triangles (three vertices each) of an image.
@@ -79,8 +79,8 @@ struct TextBlock {
 // Lays out `text` in `rect`: words wrap at the rect's width (a word longer than a
 // line is broken), "\n" starts a new line, lines are `lineHeight` apart and the
 // block is aligned as asked. `ascent` is the baseline's distance below a line top.
-TextBlock LayoutText(const std::u32string& text, const Rect& rect, TextAnchor align, float lineHeight,
-                     float ascent, const MetricsFn& metrics, bool wrap = true);
+TextBlock LayoutText(const std::u32string& text, const Rect& rect, TextAnchor align, float lineHeight, float ascent,
+                     const MetricsFn& metrics, bool wrap = true);
 // UTF-8 to code points; a broken sequence becomes U+FFFD, never a crash.
 std::u32string DecodeUtf8(const std::string& s);
 

@@ -11,24 +11,42 @@ std::string SdlInput::KeyName(int32_t k) {
   if (k >= SDLK_0 && k <= SDLK_9) return std::string(1, char('0' + (k - SDLK_0)));
   if (k >= SDLK_F1 && k <= SDLK_F12) return "F" + std::to_string(k - SDLK_F1 + 1);
   switch (k) {
-    case SDLK_SPACE: return "Space";
-    case SDLK_ESCAPE: return "Escape";
-    case SDLK_AC_BACK: return "Escape";  // the phone's back button
-    case SDLK_RETURN: return "Return";
-    case SDLK_KP_ENTER: return "Return";
-    case SDLK_TAB: return "Tab";
-    case SDLK_BACKSPACE: return "Backspace";
-    case SDLK_UP: return "Up";
-    case SDLK_DOWN: return "Down";
-    case SDLK_LEFT: return "Left";
-    case SDLK_RIGHT: return "Right";
-    case SDLK_LCTRL: return "LeftCtrl";
-    case SDLK_RCTRL: return "RightCtrl";
-    case SDLK_LSHIFT: return "LeftShift";
-    case SDLK_RSHIFT: return "RightShift";
-    case SDLK_LALT: return "LeftAlt";
-    case SDLK_RALT: return "RightAlt";
-    default: return "";
+    case SDLK_SPACE:
+      return "Space";
+    case SDLK_ESCAPE:
+      return "Escape";
+    case SDLK_AC_BACK:
+      return "Escape";  // the phone's back button
+    case SDLK_RETURN:
+      return "Return";
+    case SDLK_KP_ENTER:
+      return "Return";
+    case SDLK_TAB:
+      return "Tab";
+    case SDLK_BACKSPACE:
+      return "Backspace";
+    case SDLK_UP:
+      return "Up";
+    case SDLK_DOWN:
+      return "Down";
+    case SDLK_LEFT:
+      return "Left";
+    case SDLK_RIGHT:
+      return "Right";
+    case SDLK_LCTRL:
+      return "LeftCtrl";
+    case SDLK_RCTRL:
+      return "RightCtrl";
+    case SDLK_LSHIFT:
+      return "LeftShift";
+    case SDLK_RSHIFT:
+      return "RightShift";
+    case SDLK_LALT:
+      return "LeftAlt";
+    case SDLK_RALT:
+      return "RightAlt";
+    default:
+      return "";
   }
 }
 
@@ -93,7 +111,9 @@ bool SdlInput::Handle(const SDL_Event& e, int w, int h, Vec2 scale) {
       ev.finger = int64_t(e.tfinger.fingerId);
       ev.position = {e.tfinger.x, e.tfinger.y};
       break;
-    case SDL_CONTROLLERDEVICEADDED: OpenPad(e.cdevice.which); return true;
+    case SDL_CONTROLLERDEVICEADDED:
+      OpenPad(e.cdevice.which);
+      return true;
     case SDL_CONTROLLERDEVICEREMOVED: {
       auto it = pads_.find(e.cdevice.which);
       if (it != pads_.end()) {
@@ -107,13 +127,26 @@ bool SdlInput::Handle(const SDL_Event& e, int w, int h, Vec2 scale) {
       ev.type = InputEventType::PadAxis;
       float v = float(e.caxis.value) / 32767.0f;
       switch (e.caxis.axis) {
-        case SDL_CONTROLLER_AXIS_LEFTX: ev.axis = PadAxis::LeftX; break;
-        case SDL_CONTROLLER_AXIS_LEFTY: ev.axis = PadAxis::LeftY; break;
-        case SDL_CONTROLLER_AXIS_RIGHTX: ev.axis = PadAxis::RightX; break;
-        case SDL_CONTROLLER_AXIS_RIGHTY: ev.axis = PadAxis::RightY; break;
-        case SDL_CONTROLLER_AXIS_TRIGGERLEFT: ev.axis = PadAxis::TriggerLeft; break;
-        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: ev.axis = PadAxis::TriggerRight; break;
-        default: return true;
+        case SDL_CONTROLLER_AXIS_LEFTX:
+          ev.axis = PadAxis::LeftX;
+          break;
+        case SDL_CONTROLLER_AXIS_LEFTY:
+          ev.axis = PadAxis::LeftY;
+          break;
+        case SDL_CONTROLLER_AXIS_RIGHTX:
+          ev.axis = PadAxis::RightX;
+          break;
+        case SDL_CONTROLLER_AXIS_RIGHTY:
+          ev.axis = PadAxis::RightY;
+          break;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+          ev.axis = PadAxis::TriggerLeft;
+          break;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+          ev.axis = PadAxis::TriggerRight;
+          break;
+        default:
+          return true;
       }
       ev.value = v;
       break;
@@ -122,19 +155,44 @@ bool SdlInput::Handle(const SDL_Event& e, int w, int h, Vec2 scale) {
     case SDL_CONTROLLERBUTTONUP: {
       ev.type = e.type == SDL_CONTROLLERBUTTONDOWN ? InputEventType::PadButtonDown : InputEventType::PadButtonUp;
       switch (e.cbutton.button) {
-        case SDL_CONTROLLER_BUTTON_A: ev.button = PadButton::A; break;
-        case SDL_CONTROLLER_BUTTON_B: ev.button = PadButton::B; break;
-        case SDL_CONTROLLER_BUTTON_X: ev.button = PadButton::X; break;
-        case SDL_CONTROLLER_BUTTON_Y: ev.button = PadButton::Y; break;
-        case SDL_CONTROLLER_BUTTON_BACK: ev.button = PadButton::Back; break;
-        case SDL_CONTROLLER_BUTTON_START: ev.button = PadButton::Start; break;
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: ev.button = PadButton::LeftShoulder; break;
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: ev.button = PadButton::RightShoulder; break;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: ev.button = PadButton::DpadUp; break;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: ev.button = PadButton::DpadDown; break;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: ev.button = PadButton::DpadLeft; break;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: ev.button = PadButton::DpadRight; break;
-        default: return true;
+        case SDL_CONTROLLER_BUTTON_A:
+          ev.button = PadButton::A;
+          break;
+        case SDL_CONTROLLER_BUTTON_B:
+          ev.button = PadButton::B;
+          break;
+        case SDL_CONTROLLER_BUTTON_X:
+          ev.button = PadButton::X;
+          break;
+        case SDL_CONTROLLER_BUTTON_Y:
+          ev.button = PadButton::Y;
+          break;
+        case SDL_CONTROLLER_BUTTON_BACK:
+          ev.button = PadButton::Back;
+          break;
+        case SDL_CONTROLLER_BUTTON_START:
+          ev.button = PadButton::Start;
+          break;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+          ev.button = PadButton::LeftShoulder;
+          break;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+          ev.button = PadButton::RightShoulder;
+          break;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+          ev.button = PadButton::DpadUp;
+          break;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+          ev.button = PadButton::DpadDown;
+          break;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+          ev.button = PadButton::DpadLeft;
+          break;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+          ev.button = PadButton::DpadRight;
+          break;
+        default:
+          return true;
       }
       break;
     }
@@ -145,7 +203,8 @@ bool SdlInput::Handle(const SDL_Event& e, int w, int h, Vec2 scale) {
       ev.acceleration = {e.sensor.data[0] / SDL_STANDARD_GRAVITY, e.sensor.data[1] / SDL_STANDARD_GRAVITY,
                          e.sensor.data[2] / SDL_STANDARD_GRAVITY};
       break;
-    default: return false;
+    default:
+      return false;
   }
   mapper_.Apply(ev, w, h);
   return true;

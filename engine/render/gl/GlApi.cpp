@@ -10,11 +10,11 @@ SC_GL_FUNCTIONS(SC_GL_DEFINE)
 
 bool Load(ProcLoader loader) {
   if (!loader) return false;
-#define SC_GL_LOAD(type, name, sym)                                     \
-  name = reinterpret_cast<type>(loader(#sym));                          \
-  if (!name) {                                                          \
+#define SC_GL_LOAD(type, name, sym)                                                       \
+  name = reinterpret_cast<type>(loader(#sym));                                            \
+  if (!name) {                                                                            \
     Log::Error("OpenGL: the driver has no {} (needs OpenGL 3.3 or OpenGL ES 3.0)", #sym); \
-    return false;                                                       \
+    return false;                                                                         \
   }
   SC_GL_FUNCTIONS(SC_GL_LOAD)
 #undef SC_GL_LOAD

@@ -28,8 +28,7 @@ void Atlas::Destroy() {
 
 void Atlas::Blit(const Bitmap& b, int x, int y) {
   for (int row = 0; row < b.height; ++row)
-    std::copy_n(b.pixels.begin() + ptrdiff_t(row) * b.width, b.width,
-                pixels_.begin() + ptrdiff_t(y + row) * size_ + x);
+    std::copy_n(b.pixels.begin() + ptrdiff_t(row) * b.width, b.width, pixels_.begin() + ptrdiff_t(y + row) * size_ + x);
   dirtyMin_ = std::min(dirtyMin_, y);
   dirtyMax_ = std::max(dirtyMax_, y + b.height);
 }

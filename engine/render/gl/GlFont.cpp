@@ -40,8 +40,10 @@ void FontCache::Shutdown() {
 
 int FontCache::RoundSize(float px) {
   int p = int(std::lround(std::clamp(px, 4.0f, 256.0f)));
-  if (p > 48) p = (p + 2) / 4 * 4;       // 4-pixel steps for big titles
-  else if (p > 24) p = (p + 1) / 2 * 2;  // 2-pixel steps for headings
+  if (p > 48)
+    p = (p + 2) / 4 * 4;  // 4-pixel steps for big titles
+  else if (p > 24)
+    p = (p + 1) / 2 * 2;  // 2-pixel steps for headings
   return p;
 }
 

@@ -68,7 +68,7 @@ void Renderer::RenderFrame(int w, int h) {
   textures_->Sync();
 
   std::vector<Camera*> cams;
-  for (Camera* c : Engine::FindObjectsOfType<Camera>())
+  for (Camera* c : RenderRegistry<Camera>::All())
     if (c->isActiveAndEnabled()) cams.push_back(c);
   std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
 
@@ -100,13 +100,18 @@ void Renderer::RenderFrame(int w, int h) {
     Enable(GL_SCISSOR_TEST);
     Scissor(v.x, v.y, v.width, v.height);
     switch (c->clearFlags) {
-      case CameraClearFlags::Skybox: gl::Clear(GL_DEPTH_BUFFER_BIT); break;
+      case CameraClearFlags::Skybox:
+        gl::Clear(GL_DEPTH_BUFFER_BIT);
+        break;
       case CameraClearFlags::SolidColor:
         ClearColor(c->backgroundColor.r, c->backgroundColor.g, c->backgroundColor.b, 1);
         gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         break;
-      case CameraClearFlags::Depth: gl::Clear(GL_DEPTH_BUFFER_BIT); break;
-      case CameraClearFlags::Nothing: break;
+      case CameraClearFlags::Depth:
+        gl::Clear(GL_DEPTH_BUFFER_BIT);
+        break;
+      case CameraClearFlags::Nothing:
+        break;
     }
     Disable(GL_SCISSOR_TEST);
     // Things under a pixel and a half across are not worth their triangles.

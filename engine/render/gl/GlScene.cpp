@@ -1,8 +1,8 @@
 #include "engine/render/gl/GlScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
 #include <unordered_map>
 
@@ -22,12 +22,11 @@ layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
-layout(location = 4) in vec4 iM0;
-layout(location = 5) in vec4 iM1;
-layout(location = 6) in vec4 iM2;
-layout(location = 7) in vec4 iM3;
-layout(location = 8) in vec4 iColor;
-layout(location = 9) in vec4 iTex;
+layout(location = 4) in vec4 iRow0;  // model matrix rows
+layout(location = 5) in vec4 iRow1;
+layout(location = 6) in vec4 iRow2;
+layout(location = 7) in vec4 iColor;
+layout(location = 8) in vec4 iTex;
 uniform mat4 uViewProj;
 uniform float uUnlit;
 uniform vec3 uCamPos;
@@ -42,10 +41,10 @@ out float vDepth;
 out vec2 vUv;
 #endif
 void main() {
-  mat4 m = mat4(iM0, iM1, iM2, iM3);
-  vec4 w = m * vec4(aPos, 1.0);
+  vec4 p = vec4(aPos, 1.0);
+  vec4 w = vec4(dot(iRow0, p), dot(iRow1, p), dot(iRow2, p), 1.0);
   vec3 toEye = uCamPos - w.xyz;
-  vec3 n = normalize(mat3(m) * aNormal);
+  vec3 n = normalize(vec3(dot(iRow0.xyz, aNormal), dot(iRow1.xyz, aNormal), dot(iRow2.xyz, aNormal)));
   // A face seen from behind is lit as its front, whichever way it was wound.
   if (dot(n, toEye) < 0.0) n = -n;
   vec4 albedo = aColor * iColor;
@@ -242,7 +241,7 @@ SceneRenderer::GpuMesh* SceneRenderer::Upload(const MeshRef& m) {
   // Per-instance attributes read from the shared instance buffer.
   BindBuffer(GL_ARRAY_BUFFER, instances_);
   const GLsizei is = sizeof(InstanceData);
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < 5; ++i) {
     EnableVertexAttribArray(GLuint(4 + i));
     VertexAttribPointer(GLuint(4 + i), 4, GL_FLOAT, GL_FALSE, is, reinterpret_cast<void*>(size_t(i) * sizeof(Vec4)));
     VertexAttribDivisor(GLuint(4 + i), 1);

@@ -7,8 +7,7 @@
 namespace sc::gl {
 namespace {
 const char* Header(bool gles) {
-  return gles ? "#version 300 es\nprecision highp float;\nprecision highp sampler2DArray;\n"
-              : "#version 330 core\n";
+  return gles ? "#version 300 es\nprecision highp float;\nprecision highp sampler2DArray;\n" : "#version 330 core\n";
 }
 
 GLuint Compile(const std::string& name, GLenum kind, const char* src, bool gles) {

@@ -158,8 +158,8 @@ void UiRenderer::End() {
 void UiRenderer::SetClip(const Rect* clip) {
   // Scroll views clip their content; a clip change ends the current batch.
   bool on = clip && (clip->x > -1e5f || clip->width < 1e5f);
-  if (on == clipOn_ && (!on || (clip->x == clip_.x && clip->y == clip_.y && clip->width == clip_.width &&
-                                clip->height == clip_.height)))
+  if (on == clipOn_ &&
+      (!on || (clip->x == clip_.x && clip->y == clip_.y && clip->width == clip_.width && clip->height == clip_.height)))
     return;
   Flush();
   clipOn_ = on;
@@ -281,7 +281,8 @@ void UiRenderer::DrawGraphic(Graphic& g) {
       color.a *= look.childAlpha;
     }
     if (look.scale != 1.0f)
-      if (auto* srt = sel->object().GetComponent<RectTransform>()) r = ScaleAbout(r, srt->WorldRect().center(), look.scale);
+      if (auto* srt = sel->object().GetComponent<RectTransform>())
+        r = ScaleAbout(r, srt->WorldRect().center(), look.scale);
   }
 
   if (img) {

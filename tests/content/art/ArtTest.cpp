@@ -42,17 +42,20 @@ class ArtTest : public test::SceneFixture {
 };
 
 TEST_F(ArtTest, EverySpriteAndTextureIsPainted) {
-  const char* required[] = {"lock", "check", "star", "coin", "arrow_left", "arrow_right", "arrow_up", "arrow_down",
-                            "wheel", "crosshair", "gear", "play", "pause", "home", "restart", "next", "horn",
-                            "camera", "reset", "fire", "ring", "camo", "heart", "shield", "tank", "jeep", "plane",
-                            "gift", "sound", "music", "close", "plus", "minus", "joystick", "tilt", "trophy", "video"};
+  const char* required[] = {"lock",       "check", "star",      "coin",   "arrow_left", "arrow_right", "arrow_up",
+                            "arrow_down", "wheel", "crosshair", "gear",   "play",       "pause",       "home",
+                            "restart",    "next",  "horn",      "camera", "reset",      "fire",        "ring",
+                            "camo",       "heart", "shield",    "tank",   "jeep",       "plane",       "gift",
+                            "sound",      "music", "close",     "plus",   "minus",      "joystick",    "tilt",
+                            "trophy",     "video"};
   for (const char* name : required) {
     const Bitmap* b = Sprites().Get(name);
     ASSERT_NE(b, nullptr) << name;
     int opaque = 0, clear = 0;
     for (uint32_t px : b->pixels) (px >> 24) > 200 ? ++opaque : (px >> 24) < 20 ? ++clear : 0;
     EXPECT_GT(opaque, int(b->pixels.size()) / 20) << name << " has a visible shape";
-    if (std::string(name) != "camo") EXPECT_GT(clear, int(b->pixels.size()) / 10) << name << " has a transparent ground";
+    if (std::string(name) != "camo")
+      EXPECT_GT(clear, int(b->pixels.size()) / 10) << name << " has a transparent ground";
   }
   for (const std::string& t : art::TextureNames()) EXPECT_TRUE(Textures().Has(t)) << t;
   for (const char* t : {"tracks", "road", "water", "grass", "checker"}) EXPECT_TRUE(Textures().Has(t)) << t;
@@ -81,8 +84,8 @@ TEST_F(ArtTest, EveryModelBuildsWithSaneSize) {
 
 TEST_F(ArtTest, TanksHaveTheMovingPartsAndShareTrackMaterial) {
   std::vector<float> lengths;
-  for (const char* name : {art::templates::TankScout, art::templates::TankMedium, art::templates::TankHeavy,
-                           art::templates::TankDesert}) {
+  for (const char* name :
+       {art::templates::TankScout, art::templates::TankMedium, art::templates::TankHeavy, art::templates::TankDesert}) {
     SceneObject* tank = Spawn(name);
     ASSERT_NE(tank, nullptr);
     SceneObject* turret = tank->FindChild("Turret");
@@ -113,7 +116,8 @@ TEST_F(ArtTest, NamedPartsOfGunsVehiclesGateAndCoin) {
     std::vector<const char*> parts;
   };
   const Case cases[] = {
-      {art::templates::AAGun, {"Base", "Turret", "Turret/Barrel", "Turret/Barrel/MuzzleLeft", "Turret/Barrel/MuzzleRight"}},
+      {art::templates::AAGun,
+       {"Base", "Turret", "Turret/Barrel", "Turret/Barrel/MuzzleLeft", "Turret/Barrel/MuzzleRight"}},
       {art::templates::Jeep, {"Body", "WheelFL", "WheelFR", "WheelRL", "WheelRR"}},
       {art::templates::Truck, {"Body", "WheelFL", "WheelFR", "WheelRL", "WheelRR"}},
       {art::templates::PropPlane, {"Body", "Propeller"}},

@@ -32,22 +32,58 @@ TEST(MeshBuilder, PrimitivesFaceOutward) {
     Vec3 inside;
   };
   const Case cases[] = {
-      {"box", [](MeshBuilder& b) { b.AddBox({1, 2, 3}, {2, 1, 4}); }, {1, 2, 3}},
-      {"tapered", [](MeshBuilder& b) { b.AddTaperedBox({0, 0, 0}, {2, 1, 3}, {0.5f, 0.7f}); }, {0, 0, 0}},
-      {"cylinder x", [](MeshBuilder& b) { b.AddCylinder({0, 1, 0}, 1, 2, 10, 0); }, {0, 1, 0}},
-      {"cylinder y", [](MeshBuilder& b) { b.AddCylinder({0, 1, 0}, 1, 2, 10, 1); }, {0, 1, 0}},
-      {"cylinder z", [](MeshBuilder& b) { b.AddCylinder({0, 1, 0}, 1, 2, 10, 2); }, {0, 1, 0}},
-      {"cone", [](MeshBuilder& b) { b.AddCone({0, 0, 0}, 1, 0, 2, 8); }, {0, 0.5f, 0}},
-      {"sphere", [](MeshBuilder& b) { b.AddSphere({0, 0, 0}, 1, 8, 6); }, {0, 0, 0}},
-      {"wedge", [](MeshBuilder& b) { b.AddWedge({0, 0, 0}, {2, 2, 2}); }, {0, -0.5f, 0}},
-      {"posed box", [](MeshBuilder& b) {
+      {"box",
+       [](MeshBuilder& b) {
+         b.AddBox({1, 2, 3}, {2, 1, 4});
+       },
+       {1, 2, 3}},
+      {"tapered",
+       [](MeshBuilder& b) {
+         b.AddTaperedBox({0, 0, 0}, {2, 1, 3}, {0.5f, 0.7f});
+       },
+       {0, 0, 0}},
+      {"cylinder x",
+       [](MeshBuilder& b) {
+         b.AddCylinder({0, 1, 0}, 1, 2, 10, 0);
+       },
+       {0, 1, 0}},
+      {"cylinder y",
+       [](MeshBuilder& b) {
+         b.AddCylinder({0, 1, 0}, 1, 2, 10, 1);
+       },
+       {0, 1, 0}},
+      {"cylinder z",
+       [](MeshBuilder& b) {
+         b.AddCylinder({0, 1, 0}, 1, 2, 10, 2);
+       },
+       {0, 1, 0}},
+      {"cone",
+       [](MeshBuilder& b) {
+         b.AddCone({0, 0, 0}, 1, 0, 2, 8);
+       },
+       {0, 0.5f, 0}},
+      {"sphere",
+       [](MeshBuilder& b) {
+         b.AddSphere({0, 0, 0}, 1, 8, 6);
+       },
+       {0, 0, 0}},
+      {"wedge",
+       [](MeshBuilder& b) {
+         b.AddWedge({0, 0, 0}, {2, 2, 2});
+       },
+       {0, -0.5f, 0}},
+      {"posed box",
+       [](MeshBuilder& b) {
          b.SetTransform({5, 0, 0}, math::Euler(30, 45, 10), {1, 2, 0.5f});
          b.AddBox({0, 0, 0}, {1, 1, 1});
-       }, {5, 0, 0}},
-      {"mirrored box", [](MeshBuilder& b) {
+       },
+       {5, 0, 0}},
+      {"mirrored box",
+       [](MeshBuilder& b) {
          b.SetTransform({0, 0, 0}, Quat(1, 0, 0, 0), {-1, 1, 1});
          b.AddBox({2, 0, 0}, {1, 1, 1});
-       }, {-2, 0, 0}},
+       },
+       {-2, 0, 0}},
   };
   for (const Case& c : cases) {
     MeshBuilder b(c.name);

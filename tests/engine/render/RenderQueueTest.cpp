@@ -54,9 +54,9 @@ TEST_F(RenderQueueTest, HundredsOfObjectsFewDraws) {
 
 TEST_F(RenderQueueTest, CullsOutsideTheViewHiddenLayersAndDisabled) {
   Add(box, {0, 0, 10});
-  Add(box, {0, 0, -10});             // behind
-  Add(box, {500, 0, 10});            // far off to the side
-  Add(box, {0, 0, 5000});            // past the far plane
+  Add(box, {0, 0, -10});   // behind
+  Add(box, {500, 0, 10});  // far off to the side
+  Add(box, {0, 0, 5000});  // past the far plane
   MeshRenderer* hidden = Add(box, {0, 0, 12});
   hidden->object().SetLayer(5);
   MeshRenderer* off = Add(box, {0, 0, 14});

@@ -46,13 +46,13 @@ TEST(UiGeometry, FillAreaFollowsAmountAndClamps) {
     float expectedArea;
   };
   const float full = 200 * 100;
-  for (Case c : {Case{FillMethod::Horizontal, 0, 0.25f, full * 0.25f}, Case{FillMethod::Horizontal, 1, 0.5f, full * 0.5f},
-                 Case{FillMethod::Vertical, 0, 0.3f, full * 0.3f}, Case{FillMethod::Vertical, 1, 1.0f, full},
-                 Case{FillMethod::Radial360, 0, 0.5f, full * 0.5f}, Case{FillMethod::Radial360, 1, 0.125f, full * 0.125f},
-                 Case{FillMethod::Radial360, 2, 0.625f, full * 0.625f},
-                 Case{FillMethod::Radial360, 3, 0.875f, full * 0.875f},
-                 Case{FillMethod::Horizontal, 0, 1.7f, full}, Case{FillMethod::Radial360, 0, -0.4f, 0},
-                 Case{FillMethod::Vertical, 0, NAN, 0}}) {
+  for (Case c :
+       {Case{FillMethod::Horizontal, 0, 0.25f, full * 0.25f}, Case{FillMethod::Horizontal, 1, 0.5f, full * 0.5f},
+        Case{FillMethod::Vertical, 0, 0.3f, full * 0.3f}, Case{FillMethod::Vertical, 1, 1.0f, full},
+        Case{FillMethod::Radial360, 0, 0.5f, full * 0.5f}, Case{FillMethod::Radial360, 1, 0.125f, full * 0.125f},
+        Case{FillMethod::Radial360, 2, 0.625f, full * 0.625f}, Case{FillMethod::Radial360, 3, 0.875f, full * 0.875f},
+        Case{FillMethod::Horizontal, 0, 1.7f, full}, Case{FillMethod::Radial360, 0, -0.4f, 0},
+        Case{FillMethod::Vertical, 0, NAN, 0}}) {
     auto v = Build(Filled(c.method, c.origin, c.amount));
     EXPECT_NEAR(TrianglesArea(v), c.expectedArea, 1.0f)
         << "method " << int(c.method) << " origin " << c.origin << " amount " << c.amount;
@@ -182,8 +182,8 @@ TEST(TextLayout, WrapsWordsAndBreaksLongOnes) {
 TEST(TextLayout, Alignment) {
   struct Case {
     TextAnchor align;
-    float x;        // first glyph's pen x for a 40 px word in a 200 px box at x 100
-    float baseline; // single line, 20 px high, ascent 15, box y 0..100
+    float x;         // first glyph's pen x for a 40 px word in a 200 px box at x 100
+    float baseline;  // single line, 20 px high, ascent 15, box y 0..100
   };
   for (Case c : {Case{TextAnchor::UpperLeft, 100, 85}, Case{TextAnchor::MiddleCenter, 180, 45},
                  Case{TextAnchor::LowerRight, 260, 5}, Case{TextAnchor::UpperRight, 260, 85},
@@ -196,9 +196,13 @@ TEST(TextLayout, Alignment) {
 }
 
 TEST(TextLayout, Utf8DecodesAndSurvivesBrokenBytes) {
-  EXPECT_EQ(DecodeUtf8("A\xC3\x97" "B"), std::u32string(U"A\u00D7B"));
+  EXPECT_EQ(DecodeUtf8("A\xC3\x97"
+                       "B"),
+            std::u32string(U"A\u00D7B"));
   EXPECT_EQ(DecodeUtf8("\xE2\x82\xAC"), std::u32string(U"\u20AC"));
-  std::u32string broken = DecodeUtf8("A\xC3" "B\xFF");
+  std::u32string broken = DecodeUtf8(
+      "A\xC3"
+      "B\xFF");
   EXPECT_EQ(broken, std::u32string(U"A\uFFFDB\uFFFD"));
   EXPECT_EQ(DecodeUtf8("\xE2\x82"), std::u32string(U"\uFFFD\uFFFD")) << "cut short at the end";
 }
