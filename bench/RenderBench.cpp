@@ -61,6 +61,7 @@ void AddCrowd(sc::Scene& s) {
 struct Result {
   double fps = 0, ms = 0, cpuMs = 0;
   int draws = 0, instances = 0, particles = 0;
+  long vertices = 0;
 };
 
 // Processor time of the whole process (the renderer's threads included): on a
@@ -149,6 +150,7 @@ int main(int argc, char** argv) {
   busy.draws = renderer.stats().drawCalls;
   busy.instances = renderer.stats().instances;
   busy.particles = renderer.stats().particles;
+  busy.vertices = renderer.stats().vertices;
   Result bare = Measure(frames, [&] {
     renderer.Clear(kWidth, kHeight);
     SDL_GL_SwapWindow(win);
@@ -157,8 +159,9 @@ int main(int argc, char** argv) {
   std::printf("RenderBench %dx%d, %d frames each, %s\n", kWidth, kHeight, frames,
               reinterpret_cast<const char*>(sc::gl::GetString(GL_RENDERER)));
   std::printf(
-      "  busy view   %7.1f fps  %6.2f ms/frame  %6.2f cpu ms/frame  (%d draw calls, %d mesh instances, %d particles)\n",
-      busy.fps, busy.ms, busy.cpuMs, busy.draws, busy.instances, busy.particles);
+      "  busy view   %7.1f fps  %6.2f ms/frame  %6.2f cpu ms/frame  (%d draw calls, %d mesh instances, %ld mesh "
+      "vertices, %d particles)\n",
+      busy.fps, busy.ms, busy.cpuMs, busy.draws, busy.instances, busy.vertices, busy.particles);
   std::printf("  bare frame  %7.1f fps  %6.2f ms/frame  %6.2f cpu ms/frame  (clear and present)\n", bare.fps, bare.ms,
               bare.cpuMs);
 

@@ -43,6 +43,7 @@ class ShowcaseTour : public Behaviour {
   };
   std::vector<Stop> stops;
   Ref<SceneObject> spritePanel;  // shown with the overview only
+  Ref<SceneObject> widgetPanel;
   Vec3 overviewPos, overviewTarget;
   float overviewSeconds = 4;
   float secondsPerStop = 2.5f;
@@ -53,6 +54,7 @@ class ShowcaseTour : public Behaviour {
     float c = math::Repeat(t, cycle);
     bool overview = c < overviewSeconds || stops.empty();
     if (spritePanel) spritePanel->SetActive(overview);
+    if (widgetPanel) widgetPanel->SetActive(overview);
     if (overview) {
       transform().SetPosition(overviewPos);
       transform().LookAt(overviewTarget);
@@ -115,8 +117,9 @@ SceneBuild BuildShowcase(Scene& s) {
 
   SceneObject* ground = s.CreateObject("Ground");
   auto* gr = ground->AddComponent<MeshRenderer>();
+  // Plain paint like the levels' ground (a textured ground costs a software
+  // renderer a few milliseconds a frame).
   gr->mesh = GroundMesh(600, paint::Grass);
-  gr->texture = "grass";
   co_yield 0.2f;
 
   // The models in rows, each on a turntable, spaced by their size, with its name
@@ -196,8 +199,8 @@ SceneBuild BuildShowcase(Scene& s) {
   // screen (the sprites take the right third).
   Vec3 centre(0, 0, (depth - 16) * 0.5f - 6);
   float span = std::max(rowWidth, depth + 20);
-  tour->overviewTarget = centre + Vec3(span * 0.22f, 0, 0);
-  tour->overviewPos = tour->overviewTarget + Vec3(0, span * 0.72f, -span * 0.78f);
+  tour->overviewTarget = centre + Vec3(span * 0.24f, 0, -span * 0.04f);
+  tour->overviewPos = tour->overviewTarget + Vec3(0, span * 0.82f, -span * 0.8f);
   cam->transform().SetPosition(tour->overviewPos);
   cam->transform().LookAt(tour->overviewTarget);
   co_yield 0.8f;
@@ -209,7 +212,7 @@ SceneBuild BuildShowcase(Scene& s) {
   const int cols = 6;
   int rows = int((sprites.size() + cols - 1) / cols);
   const float cell = 98;
-  Image* panel = Panel(s, canvas, "SpritePanel", anchor::Right, {-cols * cell * 0.5f - 24, 0},
+  Image* panel = Panel(s, canvas, "SpritePanel", anchor::Right, {-cols * cell * 0.5f - 24, 90},
                        {cols * cell + 24, rows * cell + 70}, palette::Panel, 22);
   tour->spritePanel = &panel->object();
   ui::Label(s, &panel->object(), "Title", "SPRITES", anchor::Top, {0, -26}, {400, 40}, 30, palette::Orange);
@@ -222,6 +225,33 @@ SceneBuild BuildShowcase(Scene& s) {
     ui::Label(s, &panel->object(), sprites[i] + "Name", sprites[i], anchor::Top, pos - Vec2(0, 36), {cell, 22}, 16,
               palette::Khaki);
   }
+  // The UI parts in their looks: a slider, a scroll bar, a disabled button with
+  // its lock sprite, radial and vertical fills, a faded group.
+  Image* widgets = Panel(s, canvas, "WidgetPanel", anchor::BottomRight, {-474, 84}, {900, 150}, palette::Panel, 22);
+  tour->widgetPanel = &widgets->object();
+  Slider* slider = MakeSlider(s, &widgets->object(), "Slider", anchor::Left, {150, 30}, {240, 34}, 0, 1, 0.6f);
+  (void)slider;
+  Image* track = Panel(s, &widgets->object(), "Scrollbar", anchor::Left, {150, -35}, {240, 22}, palette::SteelDark, 11);
+  auto* bar = track->object().AddComponent<Scrollbar>();
+  bar->targetGraphic = track;
+  bar->size = 0.3f;
+  bar->SetValue(0.35f);
+  Button* locked = MakeButton(s, &widgets->object(), "LockedButton", "LOCKED", anchor::Left, {390, 0}, {170, 90},
+                              palette::Olive, 30);
+  locked->interactable = false;
+  locked->disabledSprite = "lock";
+  Image* radial =
+      Panel(s, &widgets->object(), "Radial", anchor::Left, {540, 0}, {100, 100}, palette::Orange, 50, "ring");
+  radial->type = ImageType::Filled;
+  radial->fillMethod = FillMethod::Radial360;
+  radial->SetFillAmount(0.7f);
+  Image* vertical = Panel(s, &widgets->object(), "Vertical", anchor::Left, {650, 0}, {60, 120}, palette::Good, 12);
+  vertical->type = ImageType::Filled;
+  vertical->fillMethod = FillMethod::Vertical;
+  vertical->SetFillAmount(0.4f);
+  Button* faded =
+      MakeButton(s, &widgets->object(), "FadedButton", "FADED", anchor::Left, {800, 0}, {150, 90}, palette::Steel, 30);
+  faded->object().AddComponent<CanvasGroup>()->alpha = 0.45f;
   ui::Label(s, canvas, "Title", "STEEL CONVOY  ART SHOWCASE", anchor::TopLeft, {420, -40}, {800, 60}, 44, palette::Sand,
             TextAnchor::MiddleLeft);
   co_yield 1.0f;

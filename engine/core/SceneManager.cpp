@@ -25,6 +25,17 @@ std::vector<Entry>& Registry() {
   static std::vector<Entry> r;
   return r;
 }
+Scene* gBuilding = nullptr;
+
+// Runs one builder step with its scene as the target of parentless spawns.
+bool StepBuild(PendingLoad& l) {
+  Scene* outer = gBuilding;
+  gBuilding = l.scene.get();
+  bool more = l.build->Step();
+  gBuilding = outer;
+  return more;
+}
+
 std::vector<PendingLoad>& Loads() {
   static std::vector<PendingLoad> l;
   return l;
@@ -116,7 +127,7 @@ static bool LoadNow(const Entry* e, const std::string& what) {
   l.scene->BeginBuild();
   l.build = std::make_unique<SceneBuild>(e->builder(*l.scene));
   l.op = std::make_shared<AsyncOperation>();
-  while (l.build->Step()) {
+  while (StepBuild(l)) {
   }
   Activate(l);
   return true;
@@ -126,6 +137,7 @@ bool SceneManager::LoadSceneNow(const std::string& name) { return LoadNow(ByName
 bool SceneManager::LoadSceneNow(int index) { return LoadNow(ByIndex(index), std::to_string(index)); }
 
 Scene& SceneManager::GetActiveScene() { return Engine::ActiveScene(); }
+Scene* SceneManager::sceneBeingBuilt() { return gBuilding; }
 bool SceneManager::loading() { return !Loads().empty(); }
 
 void SceneManager::EndOfFrame() {
@@ -134,7 +146,7 @@ void SceneManager::EndOfFrame() {
   auto& loads = Loads();
   if (loads.empty()) return;
   PendingLoad& l = loads.front();
-  if (l.build->Step()) {
+  if (StepBuild(l)) {
     l.op->progress = 0.9f * std::min(1.0f, std::max(0.0f, l.build->progress()));
     return;
   }

@@ -77,6 +77,8 @@ class SceneManager {
   static bool LoadSceneNow(int buildIndex);
 
   static Scene& GetActiveScene();
+  // The scene whose builder is running right now (null outside a builder step).
+  static Scene* sceneBeingBuilt();
   static bool loading();
 
   // Engine side.

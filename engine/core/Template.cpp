@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 
 namespace sc {
 namespace {
@@ -30,12 +31,22 @@ const Template* Templates::Get(const std::string& name) {
 
 void Templates::Clear() { Registry().clear(); }
 
+namespace {
+// A spawn without a parent lands in the scene being built when a scene builder
+// spawns it, else in the active scene.
+Scene& SpawnScene(Transform* parent) {
+  if (parent) return parent->object().scene();
+  if (Scene* building = SceneManager::sceneBeingBuilt()) return *building;
+  return Engine::ActiveScene();
+}
+}  // namespace
+
 SceneObject* Instantiate(const Template* t, const Vec3& position, const Quat& rotation, Transform* parent) {
   if (!t || !t->build) {
     Log::Error("spawn: missing template");
     return nullptr;
   }
-  Scene& scene = parent ? parent->object().scene() : Engine::ActiveScene();
+  Scene& scene = SpawnScene(parent);
   SceneObject* obj = nullptr;
   {
     BuildScope scope(scene);
@@ -53,7 +64,7 @@ SceneObject* Instantiate(const Template* t, Transform* parent) {
     Log::Error("spawn: missing template");
     return nullptr;
   }
-  Scene& scene = parent ? parent->object().scene() : Engine::ActiveScene();
+  Scene& scene = SpawnScene(parent);
   BuildScope scope(scene);
   SceneObject* obj = t->build(scene);
   if (!obj) return nullptr;

@@ -132,38 +132,23 @@ std::string Prefs::GetString(std::string_view key, const std::string& def) {
   return def;
 }
 
-void Prefs::SetInt(std::string_view key, int value) {
+namespace {
+// One write path for every type: a write of the stored value changes nothing.
+void Store(std::string_view key, Value value) {
   auto& v = S().values;
   auto it = v.find(key);
-  if (it != v.end() && it->second == Value(value)) return;
+  if (it != v.end() && it->second == value) return;
   if (it == v.end())
-    v.emplace(std::string(key), value);
+    v.emplace(std::string(key), std::move(value));
   else
-    it->second = value;
+    it->second = std::move(value);
   MarkChanged(key);
 }
+}  // namespace
 
-void Prefs::SetFloat(std::string_view key, float value) {
-  auto& v = S().values;
-  auto it = v.find(key);
-  if (it != v.end() && it->second == Value(value)) return;
-  if (it == v.end())
-    v.emplace(std::string(key), value);
-  else
-    it->second = value;
-  MarkChanged(key);
-}
-
-void Prefs::SetString(std::string_view key, const std::string& value) {
-  auto& v = S().values;
-  auto it = v.find(key);
-  if (it != v.end() && it->second == Value(value)) return;
-  if (it == v.end())
-    v.emplace(std::string(key), value);
-  else
-    it->second = value;
-  MarkChanged(key);
-}
+void Prefs::SetInt(std::string_view key, int value) { Store(key, value); }
+void Prefs::SetFloat(std::string_view key, float value) { Store(key, value); }
+void Prefs::SetString(std::string_view key, const std::string& value) { Store(key, value); }
 
 bool Prefs::HasKey(std::string_view key) { return S().values.find(key) != S().values.end(); }
 

@@ -1,7 +1,7 @@
 #include "engine/render/Light.h"
 
-#include "engine/render/RenderRegistry.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/RenderRegistry.h"
 
 namespace sc {
 

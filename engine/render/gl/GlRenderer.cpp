@@ -134,6 +134,7 @@ void Renderer::RenderFrame(int w, int h) {
   ui_->End();
   stats_.drawCalls = scene_->drawCalls() + effects_->drawCalls() + ui_->drawCalls();
   stats_.particles = effects_->particlesDrawn();
+  stats_.vertices = scene_->verticesDrawn();
 }
 
 bool Renderer::ReadPixels(int w, int h, std::vector<uint8_t>& out) {

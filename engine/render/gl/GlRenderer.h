@@ -19,6 +19,7 @@ class UiRenderer;
 struct FrameStats {
   int drawCalls = 0;
   int instances = 0;
+  long vertices = 0;  // mesh vertices shaded (per copy)
   int culled = 0;
   int particles = 0;
   int cameras = 0;

@@ -220,6 +220,7 @@ SceneRenderer::GpuMesh* SceneRenderer::Upload(const MeshRef& m) {
   GpuMesh g;
   g.owner = m;
   g.count = GLsizei(idx.size());
+  g.vertices = GLsizei(verts.size());
   g.lastFrame = frame_;
   GenVertexArrays(1, &g.vao);
   GenBuffers(1, &g.vbo);
@@ -364,6 +365,7 @@ void SceneRenderer::DrawMeshes(const View& v, const RenderQueue& queue, TextureA
         Disable(GL_CULL_FACE);
       BindVertexArray(g->vao);
       DrawElementsInstanced(GL_TRIANGLES, g->count, GL_UNSIGNED_INT, nullptr, GLsizei(b.instances.size()));
+      vertices_ += long(g->vertices) * long(b.instances.size());
       ++drawCalls_;
     }
   }

@@ -30,13 +30,15 @@ class SceneRenderer {
   // Opaque meshes, then the sky behind them when `sky`, then see-through meshes.
   void DrawMeshes(const View& v, const RenderQueue& queue, TextureArray& textures, bool sky);
   int drawCalls() const { return drawCalls_; }
-  void ResetStats() { drawCalls_ = 0; }
+  long verticesDrawn() const { return vertices_; }
+  void ResetStats() { drawCalls_ = 0, vertices_ = 0; }
 
  private:
   struct GpuMesh {
     std::weak_ptr<const Mesh> owner;
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLsizei count = 0;
+    GLsizei vertices = 0;
     long lastFrame = 0;
   };
   GpuMesh* Upload(const MeshRef& m);
@@ -53,6 +55,7 @@ class SceneRenderer {
   std::unordered_map<const Mesh*, GpuMesh> meshes_;
   long frame_ = 0;
   int drawCalls_ = 0;
+  long vertices_ = 0;
 };
 
 }  // namespace sc::gl

@@ -214,7 +214,8 @@ void UiRenderer::AddText(const std::string& text, const Rect& r, Color c, const 
     float o = std::max(1.0f, px / 18.0f);
     Vec4 dark{0.05f, 0.06f, 0.03f, c.a * 0.85f};
     for (Vec2 d : {Vec2(-o, -o), Vec2(o, o), Vec2(-o, o), Vec2(o, -o)}) Glyphs(u, r, dark, st, d);
-  } else if (st.shadow) {
+  } else if (st.shadow && px >= 20) {
+    // A soft drop shadow under headings and buttons; small print goes without.
     float o = std::max(1.0f, px / 24.0f);
     Glyphs(u, r, {0, 0, 0, c.a * 0.35f}, st, {o * 0.6f, -o});
   }

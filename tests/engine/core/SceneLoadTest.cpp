@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneManager.h"
+#include "engine/core/Template.h"
 #include "support/SceneFixture.h"
 
 namespace sc {
@@ -24,14 +25,28 @@ SceneBuild ThreeSteps(Scene& s) {
   }
 }
 
+SceneBuild SpawnsFromATemplate(Scene& s) {
+  const Template* t = Templates::Register("Marker", [](Scene& sc) { return sc.CreateObject("Marker"); });
+  Instantiate(t, Vec3(0), Quat(1, 0, 0, 0));
+  co_yield 1.0f;
+}
+
 class SceneLoadTest : public test::SceneFixture {
  protected:
   void SetUp() override {
     SceneFixture::SetUp();
     order.clear();
     SceneManager::Register("Three", 7, ThreeSteps);
+    SceneManager::Register("Spawner", 8, SpawnsFromATemplate);
   }
 };
+
+TEST_F(SceneLoadTest, ASpawnInsideABuilderLandsInTheNewScene) {
+  auto op = SceneManager::LoadSceneAsync("Spawner");
+  for (int i = 0; i < 10 && !op->isDone; ++i) Step();
+  ASSERT_EQ(SceneManager::GetActiveScene().name(), "Spawner");
+  EXPECT_NE(Engine::Find("Marker"), nullptr);
+}
 
 TEST_F(SceneLoadTest, ProgressRisesWhileBuildingThenTheSceneReplacesTheOld) {
   Ref<SceneObject> old = Make("old");
