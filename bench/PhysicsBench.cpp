@@ -70,9 +70,9 @@ void BuildDrivingScene() {
     loop.push_back(w);
   }
   for (int i = 0; i < 4; ++i) {
-    VehicleRigSpec spec = VehicleRigSpec::Jeep();
-    spec.preset = VehiclePreset::AIRacer();
-    SceneObject* car = BuildVehicleRig(s, "Racer" + std::to_string(i), spec);
+    VehicleRigSetup setup = VehicleRigSetup::Jeep();
+    setup.preset = VehiclePreset::AIRacer();
+    SceneObject* car = BuildVehicleRig(s, "Racer" + std::to_string(i), setup);
     float t = i * 0.3f;
     car->transform().SetPositionAndRotation({60 * std::cos(t), 0.1f, 60 * std::sin(t)}, math::Euler(0, -t * 57.3f, 0));
     auto* ai = car->AddComponent<AICarController>();

@@ -16,7 +16,7 @@ MaterialRef TrackMaterial() {
 }
 
 namespace {
-struct TankSpec {
+struct TankLayout {
   const char* key;
   float length, width, hullHeight;  // hull above the tracks
   float trackHeight, trackWidth;
@@ -29,8 +29,8 @@ struct TankSpec {
   bool skirts, muzzleBrake, bustle, smokeLaunchers, cupola;
 };
 
-const TankSpec& Spec(TankKind k) {
-  static const TankSpec scout{"scout",
+const TankLayout& LayoutOf(TankKind k) {
+  static const TankLayout scout{"scout",
                               5.2f,
                               2.7f,
                               0.55f,
@@ -49,7 +49,7 @@ const TankSpec& Spec(TankKind k) {
                               false,
                               false,
                               true};
-  static const TankSpec medium{"medium",
+  static const TankLayout medium{"medium",
                                6.4f,
                                3.2f,
                                0.7f,
@@ -68,7 +68,7 @@ const TankSpec& Spec(TankKind k) {
                                false,
                                true,
                                true};
-  static const TankSpec heavy{"heavy",
+  static const TankLayout heavy{"heavy",
                               7.6f,
                               3.6f,
                               0.85f,
@@ -87,7 +87,7 @@ const TankSpec& Spec(TankKind k) {
                               true,
                               true,
                               true};
-  static const TankSpec desert{"desert",
+  static const TankLayout desert{"desert",
                                6.9f,
                                3.4f,
                                0.75f,
@@ -120,7 +120,7 @@ const TankSpec& Spec(TankKind k) {
 
 // One track: a long loop with sloped ends; v runs along the loop so the "tracks"
 // texture moves along it when the material offset scrolls.
-MeshRef Track(const TankSpec& t) {
+MeshRef Track(const TankLayout& t) {
   return Cached(std::string("track_") + t.key, [&](MeshBuilder& b) {
     float L = t.length * 0.5f, h = t.trackHeight, w = t.trackWidth * 0.5f;
     float bot = L - 0.55f;  // bottom run is shorter: the ends slope up
@@ -145,7 +145,7 @@ MeshRef Track(const TankSpec& t) {
   });
 }
 
-MeshRef Hull(const TankSpec& t) {
+MeshRef Hull(const TankLayout& t) {
   return Cached(std::string("hull_") + t.key, [&](MeshBuilder& b) {
     float L = t.length, W = t.width, th = t.trackHeight;
     // Lower hull between the tracks and the upper deck over them.
@@ -187,7 +187,7 @@ MeshRef Hull(const TankSpec& t) {
   });
 }
 
-MeshRef TurretMesh(const TankSpec& t) {
+MeshRef TurretMesh(const TankLayout& t) {
   return Cached(std::string("turret_") + t.key, [&](MeshBuilder& b) {
     Vec3 s = t.turretSize;
     b.SetColor(t.paint);
@@ -218,7 +218,7 @@ MeshRef TurretMesh(const TankSpec& t) {
   });
 }
 
-MeshRef BarrelMesh(const TankSpec& t) {
+MeshRef BarrelMesh(const TankLayout& t) {
   return Cached(std::string("barrel_") + t.key, [&](MeshBuilder& b) {
     float r = t.barrelRadius, len = t.barrelLength;
     b.SetColor(t.trim);
@@ -235,7 +235,7 @@ MeshRef BarrelMesh(const TankSpec& t) {
 }  // namespace
 
 SceneObject* MakeTank(Scene& s, TankKind kind, Transform* parent) {
-  const TankSpec& t = Spec(kind);
+  const TankLayout& t = LayoutOf(kind);
   SceneObject* root = Node(s, parent, "Tank");
   Transform* r = &root->transform();
   Part(s, r, "Body", Hull(t));

@@ -80,13 +80,13 @@ SceneObject* MakePlayerCar(Scene& s, Transform* parent, bool truck) {
   car->SetLayer(Layers::Player);
   // The kit's rig sizes and tuning for the two vehicles; the model's own wheel
   // objects are the car's wheels.
-  const VehicleRigSpec spec = truck ? VehicleRigSpec::Truck() : VehicleRigSpec::Jeep();
+  const VehicleRigSetup setup = truck ? VehicleRigSetup::Truck() : VehicleRigSetup::Jeep();
   auto* rb = car->AddComponent<Rigidbody>();
-  rb->mass = spec.preset.mass;
+  rb->mass = setup.preset.mass;
   auto* body = car->AddComponent<BoxCollider>();
-  body->center = spec.bodyCenter;
-  body->size = spec.bodySize;
-  car->AddComponent<CarController>()->ApplyPreset(spec.preset);
+  body->center = setup.bodyCenter;
+  body->size = setup.bodySize;
+  car->AddComponent<CarController>()->ApplyPreset(setup.preset);
 
   // The horn, on its own source so it sounds over the effects (held on the HUD's
   // horn button).

@@ -6,10 +6,10 @@
 
 namespace sc {
 
-VehicleRigSpec VehicleRigSpec::Jeep() { return VehicleRigSpec{}; }
+VehicleRigSetup VehicleRigSetup::Jeep() { return VehicleRigSetup{}; }
 
-VehicleRigSpec VehicleRigSpec::Truck() {
-  VehicleRigSpec s;
+VehicleRigSetup VehicleRigSetup::Truck() {
+  VehicleRigSetup s;
   s.bodySize = {2.4f, 1.8f, 6.5f};
   s.bodyCenter = {0, 1.45f, 0};
   s.wheelTrack = 2.1f;
@@ -19,24 +19,24 @@ VehicleRigSpec VehicleRigSpec::Truck() {
   return s;
 }
 
-SceneObject* BuildVehicleRig(Scene& scene, const std::string& name, const VehicleRigSpec& spec, Transform* parent) {
+SceneObject* BuildVehicleRig(Scene& scene, const std::string& name, const VehicleRigSetup& setup, Transform* parent) {
   BuildScope scope(scene);
   SceneObject* root = scene.CreateObject(name, parent);
   auto* rb = root->AddComponent<Rigidbody>();
-  rb->mass = spec.preset.mass;
+  rb->mass = setup.preset.mass;
   auto* box = root->AddComponent<BoxCollider>();
-  box->size = spec.bodySize;
-  box->center = spec.bodyCenter;
+  box->size = setup.bodySize;
+  box->center = setup.bodyCenter;
   const char* names[4] = {"WheelFL", "WheelFR", "WheelRL", "WheelRR"};
-  const float r = spec.preset.wheelRadius;
+  const float r = setup.preset.wheelRadius;
   for (int i = 0; i < 4; ++i) {
     SceneObject* w = scene.CreateObject(names[i], &root->transform());
-    float x = (i % 2 == 0 ? -0.5f : 0.5f) * spec.wheelTrack;
-    float z = (i < 2 ? 0.5f : -0.5f) * spec.wheelBase + spec.frontOffset;
+    float x = (i % 2 == 0 ? -0.5f : 0.5f) * setup.wheelTrack;
+    float z = (i < 2 ? 0.5f : -0.5f) * setup.wheelBase + setup.frontOffset;
     w->transform().SetLocalPosition({x, r, z});
   }
   auto* car = root->AddComponent<CarController>();
-  car->ApplyPreset(spec.preset);
+  car->ApplyPreset(setup.preset);
   return root;
 }
 

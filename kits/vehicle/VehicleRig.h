@@ -14,7 +14,7 @@ class Scene;
 class SceneObject;
 class Transform;
 
-struct VehicleRigSpec {
+struct VehicleRigSetup {
   Vec3 bodySize{1.9f, 1.1f, 4.2f};
   Vec3 bodyCenter{0, 0.85f, 0};  // centre of the chassis box above the origin
   float wheelTrack = 1.7f;       // between left and right wheel centres
@@ -22,11 +22,11 @@ struct VehicleRigSpec {
   float frontOffset = 0;         // axles shifted forward by this much
   VehiclePreset preset = VehiclePreset::Jeep();
 
-  static VehicleRigSpec Jeep();
-  static VehicleRigSpec Truck();
+  static VehicleRigSetup Jeep();
+  static VehicleRigSetup Truck();
 };
 
-SceneObject* BuildVehicleRig(Scene& scene, const std::string& name, const VehicleRigSpec& spec,
+SceneObject* BuildVehicleRig(Scene& scene, const std::string& name, const VehicleRigSetup& setup,
                              Transform* parent = nullptr);
 
 }  // namespace sc

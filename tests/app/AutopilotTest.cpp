@@ -162,7 +162,7 @@ TEST_F(AutopilotTest, DrivesTheKitsJeepAlongTheRoute) {
   SceneObject* waypoints = Make("Route", level);
   for (size_t i = 0; i < route.size(); ++i)
     Make("Waypoint" + std::to_string(i), waypoints)->transform().SetPosition(route[i]);
-  SceneObject* jeep = BuildVehicleRig(scene(), "Jeep", VehicleRigSpec::Jeep());
+  SceneObject* jeep = BuildVehicleRig(scene(), "Jeep", VehicleRigSetup::Jeep());
   jeep->transform().SetPosition({0, 0.05f, 0});
   jeep->SetTag("Player");
   CarController* car = jeep->GetComponent<CarController>();

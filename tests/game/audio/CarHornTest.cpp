@@ -43,7 +43,7 @@ TEST_F(CarHornTest, TheHornSoundsWhileTheButtonIsHeld) {
   CarHornButton* button;
   {
     BuildScope scope(scene());
-    SceneObject* car = BuildVehicleRig(scene(), "Car", VehicleRigSpec::Jeep());
+    SceneObject* car = BuildVehicleRig(scene(), "Car", VehicleRigSetup::Jeep());
     src = HornOn(car);
     button = Make("HornButton")->AddComponent<CarHornButton>();
   }

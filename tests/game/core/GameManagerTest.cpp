@@ -474,7 +474,7 @@ TEST_F(GameManagerTest, ResetPutsATippedVehicleUprightThreeUnitsHigherFacingTheS
     SceneObject* car;
     {
       BuildScope scope(scene());
-      car = BuildVehicleRig(scene(), "Car", VehicleRigSpec::Jeep());
+      car = BuildVehicleRig(scene(), "Car", VehicleRigSetup::Jeep());
     }
     Step();
     ASSERT_EQ(VehicleSceneManager::activePlayerVehicle(), car->GetComponent<CarController>());
@@ -513,7 +513,7 @@ class GameManagerRaceTest : public GameManagerTest {
     {
       BuildScope scope(scene());
       for (int i = 0; i < 2; ++i) {
-        SceneObject* o = BuildVehicleRig(scene(), "Opponent" + std::to_string(i), VehicleRigSpec::Jeep());
+        SceneObject* o = BuildVehicleRig(scene(), "Opponent" + std::to_string(i), VehicleRigSetup::Jeep());
         o->GetComponent<CarController>()->registerAsPlayerVehicle = false;
         auto* ai = o->AddComponent<AICarController>();
         ai->SetEnabled(false);
@@ -625,7 +625,7 @@ TEST_F(GameManagerTest, RunningOutOfTimeShowsTheTimeUpPanelAndStopsTheVehicle) {
   SceneObject* car;
   {
     BuildScope scope(scene());
-    car = BuildVehicleRig(scene(), "Car", VehicleRigSpec::Jeep());
+    car = BuildVehicleRig(scene(), "Car", VehicleRigSetup::Jeep());
   }
   Step();
   gm->timeRemaining = 0.5f;

@@ -23,9 +23,9 @@ class AICarControllerTest : public VehicleFixture {
     return out;
   }
   AICarController* Racer(Vec3 at = {0, 0.05f, 10}) {
-    VehicleRigSpec spec = VehicleRigSpec::Jeep();
-    spec.preset = VehiclePreset::AIRacer();
-    CarController* car = Spawn("Racer", spec, at);
+    VehicleRigSetup setup = VehicleRigSetup::Jeep();
+    setup.preset = VehiclePreset::AIRacer();
+    CarController* car = Spawn("Racer", setup, at);
     auto* ai = car->object().AddComponent<AICarController>();
     ai->SetWaypoints(Loop());
     return ai;
@@ -68,12 +68,12 @@ TEST_F(AICarControllerTest, DisabledDriverGivesNoDriveAndBrakes) {
 }
 
 TEST_F(AICarControllerTest, StartsDisabledOnTheGrid) {
-  VehicleRigSpec spec = VehicleRigSpec::Jeep();
-  spec.preset = VehiclePreset::AIRacer();
+  VehicleRigSetup setup = VehicleRigSetup::Jeep();
+  setup.preset = VehiclePreset::AIRacer();
   SceneObject* o = nullptr;
   {
     BuildScope scope(scene());
-    o = BuildVehicleRig(scene(), "Grid", spec);
+    o = BuildVehicleRig(scene(), "Grid", setup);
     auto* ai = o->AddComponent<AICarController>();
     ai->SetWaypoints(Loop());
     ai->SetEnabled(false);

@@ -108,13 +108,13 @@ TEST_F(CarControllerTest, KinematicBodyStopsTheCarDead) {
 TEST_F(CarControllerTest, OrdinaryTurnsAtSpeedDoNotFlipIt) {
   struct Case {
     const char* name;
-    VehicleRigSpec spec;
-  } cases[] = {{"jeep", VehicleRigSpec::Jeep()}, {"truck", VehicleRigSpec::Truck()}};
+    VehicleRigSetup setup;
+  } cases[] = {{"jeep", VehicleRigSetup::Jeep()}, {"truck", VehicleRigSetup::Truck()}};
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);
     Engine::Reset();
     SetUp();
-    CarController* car = Spawn(c.name, c.spec);
+    CarController* car = Spawn(c.name, c.setup);
     Drive(1);
     Input::SetAxis("Vertical", 1);
     Drive(8);  // near top speed

@@ -10,7 +10,7 @@ namespace {
 class VehicleCameraTest : public VehicleFixture {};
 
 TEST_F(VehicleCameraTest, FollowsTheActiveVehicleInEachMode) {
-  CarController* car = Spawn("Jeep", VehicleRigSpec::Jeep(), {0, 0.05f, 0}, 90);  // facing +x
+  CarController* car = Spawn("Jeep", VehicleRigSetup::Jeep(), {0, 0.05f, 0}, 90);  // facing +x
   auto* cam = Make("VehicleCamera")->AddComponent<VehicleCamera>();
   Drive(1);
   Vec3 carPos = car->transform().position();
@@ -43,7 +43,7 @@ TEST_F(VehicleCameraTest, SnapsToANewCarAndHoldsWithoutOne) {
   CarController* a = Spawn("A");
   auto* cam = Make("VehicleCamera")->AddComponent<VehicleCamera>();
   Drive(0.5f);
-  CarController* b = Spawn("B", VehicleRigSpec::Jeep(), {200, 0.05f, 0});
+  CarController* b = Spawn("B", VehicleRigSetup::Jeep(), {200, 0.05f, 0});
   Step(1);
   EXPECT_LT(glm::length(cam->transform().position() - b->transform().position()), 12);
   // Target fixed on A overrides the active vehicle.

@@ -16,7 +16,7 @@ TEST_F(VehicleSceneManagerTest, ActiveVehicleSetGetAndNone) {
   CarController* a = Spawn("A");
   // A player car registers itself when it is enabled.
   EXPECT_EQ(VehicleSceneManager::activePlayerVehicle(), a);
-  CarController* b = Spawn("B", VehicleRigSpec::Jeep(), {10, 0.05f, 0});
+  CarController* b = Spawn("B", VehicleRigSetup::Jeep(), {10, 0.05f, 0});
   EXPECT_EQ(VehicleSceneManager::activePlayerVehicle(), b);
   VehicleSceneManager::SetActivePlayerVehicle(a);
   EXPECT_EQ(VehicleSceneManager::activePlayerVehicle(), a);
@@ -34,7 +34,7 @@ TEST_F(VehicleSceneManagerTest, OpponentsNeverBecomeThePlayer) {
   CarController* player = Spawn("Player");
   {
     BuildScope scope(scene());
-    SceneObject* o = BuildVehicleRig(scene(), "Opponent", VehicleRigSpec::Jeep());
+    SceneObject* o = BuildVehicleRig(scene(), "Opponent", VehicleRigSetup::Jeep());
     o->AddComponent<AICarController>();
   }
   EXPECT_EQ(VehicleSceneManager::activePlayerVehicle(), player);

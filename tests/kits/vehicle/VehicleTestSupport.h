@@ -25,9 +25,9 @@ class VehicleFixture : public SceneFixture {
     VehicleSceneManager::SetActivePlayerVehicle(nullptr);
     SceneFixture::TearDown();
   }
-  CarController* Spawn(const std::string& name, const VehicleRigSpec& spec = VehicleRigSpec::Jeep(),
+  CarController* Spawn(const std::string& name, const VehicleRigSetup& setup = VehicleRigSetup::Jeep(),
                        Vec3 at = {0, 0.05f, 0}, float yaw = 0) {
-    SceneObject* o = BuildVehicleRig(scene(), name, spec);
+    SceneObject* o = BuildVehicleRig(scene(), name, setup);
     o->transform().SetPositionAndRotation(at, math::Euler(0, yaw, 0));
     return o->GetComponent<CarController>();
   }

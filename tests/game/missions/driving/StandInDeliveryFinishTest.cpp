@@ -43,7 +43,7 @@ class StandInDeliveryFinishTest : public test::SceneFixture {
   // A vehicle placed in the zone (or short of it).
   SceneObject* Car(const std::string& tag, Vec3 at) {
     BuildScope scope(scene());
-    SceneObject* car = BuildVehicleRig(scene(), "Car", VehicleRigSpec::Jeep());
+    SceneObject* car = BuildVehicleRig(scene(), "Car", VehicleRigSetup::Jeep());
     car->SetTag(tag);
     car->transform().SetPosition(at);
     if (tag != "Player") car->GetComponent<CarController>()->registerAsPlayerVehicle = false;
