@@ -24,6 +24,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LoadingScreenManager.h"
 #include "game/ui/ingame/InGameUIManager.h"
+#include "game/ui/ingame/KeyboardShortcuts.h"
 
 namespace sc::content {
 
@@ -79,6 +80,18 @@ InGameUIManager* BuildInGameCanvas(Scene& s, GameManager* gm) {
   parts::BuildFailPanel(b);
   parts::BuildSpecialUnlockCanvas(b);
   parts::BuildFade(b);
+
+  // Desktop keys tap the buttons a finger would.
+  auto* keys = uiObj->AddComponent<KeyboardShortcuts>();
+  const std::pair<const char*, const char*> shortcuts[] = {
+      {"Escape", "Canvas/HUD/PauseButton"},        {"Escape", "Canvas/PausePanel/ResumeButton"},
+      {"P", "Canvas/HUD/PauseButton"},             {"C", "Canvas/DrivingHUD/CameraButton"},
+      {"R", "Canvas/DrivingHUD/ResetButton"},      {"H", "Canvas/DrivingHUD/HornButton"},
+      {"Return", "Canvas/ClearPanel/NextButton"},  {"Return", "Canvas/FailPanel/RestartButton"},
+  };
+  for (auto& [key, path] : shortcuts)
+    if (SceneObject* o = s.Find(path, true))
+      if (auto* button = o->GetComponent<Button>()) keys->Bind(key, button);
 
   if (gm) gm->mainCanvas = canvas;
   return ui;

@@ -1,0 +1,30 @@
+#pragma once
+// Desktop keys for on-screen buttons: a key press taps the button it is bound to,
+// exactly as a finger would, so a hidden or locked button ignores its key too.
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Ui.h"
+
+namespace sc {
+
+class KeyboardShortcuts : public Behaviour {
+ public:
+  struct Binding {
+    std::string key;
+    Ref<Button> button;
+  };
+  // In order: for one key, the first usable button wins (Escape pauses, or resumes
+  // when the pause panel is up).
+  std::vector<Binding> bindings;
+
+  void Bind(const std::string& key, Button* button) { bindings.push_back({key, button}); }
+  void Update() override;
+
+  // True when a tap on the button would reach it.
+  static bool Usable(const Button* b);
+};
+
+}  // namespace sc
