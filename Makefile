@@ -1,7 +1,7 @@
 # Steel Convoy: `make play` sets up, builds and starts the game; `make test` sets
 # up, builds and runs every test.
 PRESET ?= dev
-BUILD := build/$(PRESET)
+BUILD = build/$(PRESET)
 JOBS ?= $(shell nproc)
 
 .PHONY: deps configure build play test bench clean
