@@ -50,7 +50,7 @@ namespace {
 // A health bar: a heart, a dark track and the filled image the player's health
 // component drives. Returns the bar's holder; `fill` receives the filled image.
 SceneObject* HealthBar(Scene& s, SceneObject* parent, const std::string& name, Image*& fill) {
-  Image* holder = Panel(s, parent, name, anchor::TopLeft, {330, -90}, {560, 76}, palette::Shade, 38);
+  Image* holder = Panel(s, parent, name, anchor::TopLeft, {330, -170}, {560, 76}, palette::Shade, 38);
   Image* heart = Panel(s, &holder->object(), "Icon", anchor::Left, {44, 0}, {54, 54}, palette::Bad, 0, "heart");
   heart->raycastTarget = false;
   fill = FillBar(s, &holder->object(), "Bar", anchor::Left, {300, 0}, {440, 34}, palette::Good);
@@ -153,11 +153,12 @@ void BuildDrivingHud(Built& b) {
   layout->steeringWheel = &wheel->object();
 
   Button* horn = HudButton(s, hud, "HornButton", "horn", "HORN", anchor::BottomRight, {-285, 480}, 150);
-  Button* camera = HudButton(s, hud, "CameraButton", "camera", "CAMERA", anchor::TopLeft, {110, -105}, 150);
-  Button* reset = HudButton(s, hud, "ResetButton", "reset", "RESET", anchor::TopLeft, {280, -105}, 150);
-  Button* radioOn = HudButton(s, hud, "RadioStartButton", "music", "RADIO", anchor::TopLeft, {450, -105}, 150);
+  // The top-left row sits below the banner strip the ads keep in that corner.
+  Button* camera = HudButton(s, hud, "CameraButton", "camera", "CAMERA", anchor::TopLeft, {110, -195}, 150);
+  Button* reset = HudButton(s, hud, "ResetButton", "reset", "RESET", anchor::TopLeft, {280, -195}, 150);
+  Button* radioOn = HudButton(s, hud, "RadioStartButton", "music", "RADIO", anchor::TopLeft, {450, -195}, 150);
   Button* radioOff =
-      HudButton(s, hud, "RadioStopButton", "sound", "RADIO OFF", anchor::TopLeft, {450, -105}, 150, palette::Olive);
+      HudButton(s, hud, "RadioStopButton", "sound", "RADIO OFF", anchor::TopLeft, {450, -195}, 150, palette::Olive);
   radioOff->object().SetActive(false);
   b.ui.RadioStartButton = &radioOn->object();
 
