@@ -30,6 +30,16 @@ bool LinkAccepted(const ColliderLink* l, int mask, bool hitTriggers) {
   return l && l->collider && Layers::InMask(l->layer, mask) && (hitTriggers || !l->trigger);
 }
 
+// The broadphase filter of both ray callbacks: solid entries (triggers when asked),
+// with boxes answered exactly by the callback itself.
+template <class Callback>
+bool RayNeedsCollision(const Callback& cb, btBroadphaseProxy* proxy, bool triggers) {
+  auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+  const Entry* e = physics::EntryOf(o);
+  if (!EntryAccepted(e, triggers)) return false;
+  return !physics::TakeBoxHit(cb, e, o);
+}
+
 int ChildIndex(const btCollisionWorld::LocalShapeInfo* info) { return info ? info->m_triangleIndex : -1; }
 
 struct ClosestHit : btCollisionWorld::ClosestRayResultCallback {
@@ -40,12 +50,7 @@ struct ClosestHit : btCollisionWorld::ClosestRayResultCallback {
   int mask;
   bool triggers;
   ColliderLink* link = nullptr;
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
-    const Entry* e = physics::EntryOf(o);
-    if (!EntryAccepted(e, triggers)) return false;
-    return !physics::TakeBoxHit(*this, e, o);
-  }
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return RayNeedsCollision(*this, proxy, triggers); }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
     ColliderLink* l = physics::LinkAt(physics::EntryOf(r.m_collisionObject), ChildIndex(r.m_localShapeInfo));
     if (!LinkAccepted(l, mask, triggers)) return m_closestHitFraction;
@@ -68,12 +73,7 @@ struct AllHits : btCollisionWorld::RayResultCallback {
     btVector3 normal;
   };
   std::vector<Hit> hits;
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
-    const Entry* e = physics::EntryOf(o);
-    if (!EntryAccepted(e, triggers)) return false;
-    return !physics::TakeBoxHit(*this, e, o);
-  }
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return RayNeedsCollision(*this, proxy, triggers); }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
     ColliderLink* l = physics::LinkAt(physics::EntryOf(r.m_collisionObject), ChildIndex(r.m_localShapeInfo));
     if (!LinkAccepted(l, mask, triggers)) return m_closestHitFraction;
