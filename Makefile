@@ -4,7 +4,7 @@ PRESET ?= dev
 BUILD = build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build play test bench clean
+.PHONY: deps configure build build-clang format-check lint play test bench clean
 
 deps:
 	./scripts/install-deps.sh
@@ -19,7 +19,26 @@ play: PRESET = release
 play: build
 	./build/release/steel-convoy
 
-test: build
+# The phone toolchain is clang: every target (tests included) also builds with it,
+# warnings as errors, and its unit tests run.
+build-clang: deps
+	CC=clang CXX=clang++ cmake -S . -B build/clang -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSC_WERROR=ON >/dev/null
+	cmake --build build/clang -j$(JOBS)
+
+# Sources tracked by git, formatted by the committed .clang-format.
+SOURCES = $(shell git ls-files '*.cpp' '*.h')
+
+format-check: deps
+	clang-format --dry-run --Werror $(SOURCES)
+
+format:
+	clang-format -i $(SOURCES)
+
+lint: format-check configure
+	./scripts/tidy.sh $(BUILD)
+
+test: build build-clang format-check
+	ctest --test-dir build/clang --output-on-failure -j$(JOBS) -E '^e2e\.'
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 
 bench: PRESET = release

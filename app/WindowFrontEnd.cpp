@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "app/FrontEnd.h"
-#include "engine/audio/sdl/SdlAudioDevice.h"
+#include "backends/gl/GlRenderer.h"
+#include "backends/gl/PngWriter.h"
+#include "backends/sdl/SdlAudioDevice.h"
+#include "backends/sdl/SdlInput.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/input/sdl/SdlInput.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/gl/GlRenderer.h"
-#include "engine/render/gl/PngWriter.h"
 #include "engine/ui/Screen.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -30,10 +30,19 @@ namespace {
 // unloaded at exit, which the leak checker of sanitizer builds cannot tell from
 // a leak. Calls into them are made under this guard; the game's own code (and
 // every headless run) stays fully checked.
-struct SystemCalls {
 #if defined(__SANITIZE_ADDRESS__)
+#define SC_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SC_LEAK_CHECKED 1
+#endif
+#endif
+struct SystemCalls {
+#if defined(SC_LEAK_CHECKED)
   SystemCalls() { __lsan_disable(); }
   ~SystemCalls() { __lsan_enable(); }
+#else
+  SystemCalls() {}  // user-provided, so a guard is never an "unused variable"
 #endif
 };
 

@@ -14,6 +14,7 @@
 #include <map>
 #include <string>
 
+#include "backends/gl/GlRenderer.h"
 #include "content/art/Art.h"
 #include "content/scenes/UiBuilder.h"
 #include "engine/core/Engine.h"
@@ -25,7 +26,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderRegistry.h"
-#include "engine/render/gl/GlRenderer.h"
 #include "engine/ui/Screen.h"
 
 namespace {

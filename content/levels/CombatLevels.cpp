@@ -61,7 +61,7 @@ SceneObject* TankLevel(Scene& s, Transform* parent, int n) {
   firing->AddComponent<TankShootActivator>();
 
   auto* manager = level->AddComponent<TankLevelManager>();
-  int count = 2 + (n - 1) / 3;           // 2 enemies in level 1 up to 5 in level 10
+  int count = 2 + (n - 1) / 3;  // 2 enemies in level 1 up to 5 in level 10
   float hitPoints = 1.0f + float((n - 1) / 4);
   const art::TankKind kinds[] = {art::TankKind::Medium, art::TankKind::Heavy, art::TankKind::Desert};
   for (int i = 0; i < count; ++i) {
@@ -155,9 +155,10 @@ SceneObject* PlayerTank(Scene& s, int index) {
   rb->SetCenterOfMass({0, 0.4f, 0});
   Solid(tank, {0, 1.3f, 0}, {3.4f, 2.2f, 6.4f});
   // The drive runs on four wheel points hidden inside the tracks.
-  const std::pair<const char*, Vec3> wheels[] = {
-      {"WheelFL", {-1.3f, 0.45f, 2.0f}}, {"WheelFR", {1.3f, 0.45f, 2.0f}},
-      {"WheelRL", {-1.3f, 0.45f, -2.0f}}, {"WheelRR", {1.3f, 0.45f, -2.0f}}};
+  const std::pair<const char*, Vec3> wheels[] = {{"WheelFL", {-1.3f, 0.45f, 2.0f}},
+                                                 {"WheelFR", {1.3f, 0.45f, 2.0f}},
+                                                 {"WheelRL", {-1.3f, 0.45f, -2.0f}},
+                                                 {"WheelRR", {1.3f, 0.45f, -2.0f}}};
   for (auto& [name, pos] : wheels) s.CreateObject(name, &tank->transform())->transform().SetLocalPosition(pos);
   auto* cc = tank->AddComponent<CarController>();
   cc->maxSpeed = 45;

@@ -5,10 +5,10 @@
 #include "content/levels/Levels.h"
 #include "content/sound/SoundBank.h"
 #include "engine/audio/Audio.h"
-#include "game/audio/CarHorn.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "game/audio/CarHorn.h"
 #include "game/missions/driving/StandInDeliveryFinish.h"
 #include "game/missions/driving/StandInDrivingLevel.h"
 #include "kits/vehicle/CarController.h"
@@ -30,9 +30,9 @@ struct DeliveryRun {
 };
 
 const DeliveryRun kRuns[10] = {
-    {{0, 0, -240}, 0, 150, false},   {{-280, 0, -100}, 90, 170, true}, {{0, 0, -40}, 0, 190, false},
-    {{30, 0, 100}, 90, 220, true},   {{0, 0, 280}, 180, 230, false},  {{-20, 0, 200}, -90, 240, true},
-    {{270, 0, 100}, -90, 250, false}, {{0, 0, -285}, 0, 300, true},   {{-10, 0, -100}, -90, 260, false},
+    {{0, 0, -240}, 0, 150, false},    {{-280, 0, -100}, 90, 170, true}, {{0, 0, -40}, 0, 190, false},
+    {{30, 0, 100}, 90, 220, true},    {{0, 0, 280}, 180, 230, false},   {{-20, 0, 200}, -90, 240, true},
+    {{270, 0, 100}, -90, 250, false}, {{0, 0, -285}, 0, 300, true},     {{-10, 0, -100}, -90, 260, false},
     {{0, 0, 290}, 180, 330, true},
 };
 

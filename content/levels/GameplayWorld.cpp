@@ -132,7 +132,8 @@ void Base(Scene& s, Transform* parent) {
   Place(Solid(art::MakeBuilding(s, art::BuildingKind::WatchTower, t)), {24, 0, -40});
   Place(Solid(art::MakeBuilding(s, art::BuildingKind::FuelTank, t)), {30, 0, -10});
   Place(Solid(art::MakeBuilding(s, art::BuildingKind::FuelTank, t)), {30, 0, 2});
-  for (int i = 0; i < 6; ++i) Place(Solid(art::MakeProp(s, art::templates::Sandbags, t)), {9, 0, -24.0f + i * 9.0f}, 90);
+  for (int i = 0; i < 6; ++i)
+    Place(Solid(art::MakeProp(s, art::templates::Sandbags, t)), {9, 0, -24.0f + i * 9.0f}, 90);
   for (int i = 0; i < 5; ++i) Place(Solid(art::MakeProp(s, art::templates::Crate, t)), {-14, 0, 30.0f + i * 1.6f});
   for (int i = 0; i < 4; ++i) Place(Solid(art::MakeProp(s, art::templates::OilDrum, t)), {20.0f + i * 1.2f, 0, 12});
 }
@@ -174,8 +175,8 @@ void Nature(Scene& s, Transform* parent) {
 
 const std::vector<RoadSpan>& RoadNetwork() {
   static const std::vector<RoadSpan> roads = {
-      {{0, 0, -300}, {0, 0, 300}},   // main road
-      {{0, 0, 100}, {300, 0, 100}},  // east road, through the village
+      {{0, 0, -300}, {0, 0, 300}},      // main road
+      {{0, 0, 100}, {300, 0, 100}},     // east road, through the village
       {{-300, 0, -100}, {0, 0, -100}},  // west road
       {{-300, 0, 200}, {0, 0, 200}},    // north road, past the tank range
   };

@@ -61,14 +61,14 @@ void BuildTutorial(Scene& s, GameManager& gm, const std::vector<SceneObject*>& d
   panel->raycastTarget = false;
   Label(s, &panel->object(), "Text", "Hold GAS to drive, steer with the arrows. Follow the road!", anchor::Center,
         {0, 0}, {1040, 120}, 42);
-  Image* gasArrow = Panel(s, canvas, "TutorialGasArrow", anchor::BottomRight, {-170, 450}, {110, 110},
-                          palette::Orange, 0, "arrow_down");
+  Image* gasArrow = Panel(s, canvas, "TutorialGasArrow", anchor::BottomRight, {-170, 450}, {110, 110}, palette::Orange,
+                          0, "arrow_down");
   gasArrow->raycastTarget = false;
   Image* steerArrow = Panel(s, canvas, "TutorialSteerArrow", anchor::BottomLeft, {295, 350}, {110, 110},
                             palette::Orange, 0, "arrow_down");
   steerArrow->raycastTarget = false;
-  Button* skip = MakeButton(s, canvas, "TutorialSkipButton", "SKIP TUTORIAL", anchor::TopRight, {-220, -200},
-                            {340, 90}, palette::Steel, 32);
+  Button* skip = MakeButton(s, canvas, "TutorialSkipButton", "SKIP TUTORIAL", anchor::TopRight, {-220, -200}, {340, 90},
+                            palette::Steel, 32);
   skip->onClick.Add([g = &gm] { g->Tutorial3Button(); });
 
   SceneObject* triggers = s.CreateObject("TutorialTriggers");

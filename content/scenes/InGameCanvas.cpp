@@ -84,10 +84,14 @@ InGameUIManager* BuildInGameCanvas(Scene& s, GameManager* gm) {
   // Desktop keys tap the buttons a finger would.
   auto* keys = uiObj->AddComponent<KeyboardShortcuts>();
   const std::pair<const char*, const char*> shortcuts[] = {
-      {"Escape", "Canvas/HUD/PauseButton"},        {"Escape", "Canvas/PausePanel/ResumeButton"},
-      {"P", "Canvas/HUD/PauseButton"},             {"C", "Canvas/DrivingHUD/CameraButton"},
-      {"R", "Canvas/DrivingHUD/ResetButton"},      {"H", "Canvas/DrivingHUD/HornButton"},
-      {"Return", "Canvas/ClearPanel/NextButton"},  {"Return", "Canvas/FailPanel/RestartButton"},
+      {"Escape", "Canvas/HUD/PauseButton"},
+      {"Escape", "Canvas/PausePanel/ResumeButton"},
+      {"P", "Canvas/HUD/PauseButton"},
+      {"C", "Canvas/DrivingHUD/CameraButton"},
+      {"R", "Canvas/DrivingHUD/ResetButton"},
+      {"H", "Canvas/DrivingHUD/HornButton"},
+      {"Return", "Canvas/ClearPanel/NextButton"},
+      {"Return", "Canvas/FailPanel/RestartButton"},
   };
   for (auto& [key, path] : shortcuts)
     if (SceneObject* o = s.Find(path, true))

@@ -1,5 +1,5 @@
-#include "content/scenes/AudioSetup.h"
 #include "content/scenes/AdsSetup.h"
+#include "content/scenes/AudioSetup.h"
 #include "content/scenes/Scenes.h"
 #include "content/scenes/UiBuilder.h"
 #include "game/core/LoadingScreenManager.h"
@@ -16,10 +16,10 @@ LoadingScreenManager* BuildLoadingScreen(Scene& s, const std::string& title) {
   panel->sprite = "camo";
   Label(s, &panel->object(), "Title", title, anchor::Center, {0, 260}, {1400, 160}, 110, palette::Sand);
   Label(s, &panel->object(), "Hint", "Loading", anchor::Center, {0, -140}, {900, 70}, 44, palette::Khaki);
-  Image* radialBack = Panel(s, &panel->object(), "RadialBack", anchor::Center, {0, 40}, {220, 220},
-                            palette::SteelDark, 110, "ring");
-  Image* radial = Panel(s, &radialBack->object(), "RadialFill", anchor::Center, {0, 0}, {220, 220},
-                        palette::Orange, 110, "ring");
+  Image* radialBack =
+      Panel(s, &panel->object(), "RadialBack", anchor::Center, {0, 40}, {220, 220}, palette::SteelDark, 110, "ring");
+  Image* radial =
+      Panel(s, &radialBack->object(), "RadialFill", anchor::Center, {0, 0}, {220, 220}, palette::Orange, 110, "ring");
   radial->type = ImageType::Filled;
   radial->fillMethod = FillMethod::Radial360;
   radial->SetFillAmount(0);
@@ -39,23 +39,23 @@ SceneBuild BuildSplash(Scene& s) {
   Image* bg = FullPanel(s, canvas, "Background", palette::Olive);
   bg->sprite = "camo";
   Label(s, canvas, "Title", "STEEL CONVOY", anchor::Center, {0, 300}, {1600, 200}, 150, palette::Sand);
-  Label(s, canvas, "Subtitle", "Army vehicles. Real deliveries. Hold the line.", anchor::Center, {0, 180},
-        {1600, 70}, 46, palette::Khaki);
+  Label(s, canvas, "Subtitle", "Army vehicles. Real deliveries. Hold the line.", anchor::Center, {0, 180}, {1600, 70},
+        46, palette::Khaki);
   co_yield 0.4f;
 
   // Consent panel: the buttons work while the menu loads behind it.
   Image* privacy = Panel(s, canvas, "PrivacyPanel", anchor::Center, {0, -160}, {1100, 360}, palette::Panel, 24);
   Label(s, &privacy->object(), "Message",
-        "We keep your progress on this device. Read our policy and terms, then accept to play.", anchor::Top,
-        {0, -90}, {1000, 140}, 36);
-  Button* accept = MakeButton(s, &privacy->object(), "AcceptButton", "ACCEPT", anchor::Bottom, {-300, 70},
-                              {300, 90}, palette::Good);
-  Button* reject = MakeButton(s, &privacy->object(), "RejectButton", "REJECT", anchor::Bottom, {300, 70},
-                              {300, 90}, palette::Bad);
-  Button* policy = MakeButton(s, &privacy->object(), "PolicyButton", "POLICY", anchor::Bottom, {-100, 70},
-                              {180, 90}, palette::Steel, 32);
-  Button* terms = MakeButton(s, &privacy->object(), "TermsButton", "TERMS", anchor::Bottom, {100, 70},
-                             {180, 90}, palette::Steel, 32);
+        "We keep your progress on this device. Read our policy and terms, then accept to play.", anchor::Top, {0, -90},
+        {1000, 140}, 36);
+  Button* accept =
+      MakeButton(s, &privacy->object(), "AcceptButton", "ACCEPT", anchor::Bottom, {-300, 70}, {300, 90}, palette::Good);
+  Button* reject =
+      MakeButton(s, &privacy->object(), "RejectButton", "REJECT", anchor::Bottom, {300, 70}, {300, 90}, palette::Bad);
+  Button* policy = MakeButton(s, &privacy->object(), "PolicyButton", "POLICY", anchor::Bottom, {-100, 70}, {180, 90},
+                              palette::Steel, 32);
+  Button* terms = MakeButton(s, &privacy->object(), "TermsButton", "TERMS", anchor::Bottom, {100, 70}, {180, 90},
+                             palette::Steel, 32);
   co_yield 0.7f;
 
   BuildAudioManager(s);

@@ -57,7 +57,7 @@ Button* IconButton(Scene& s, SceneObject* parent, const std::string& name, const
 // A bar: background with a filled image child "Fill" (horizontal fill).
 Image* FillBar(Scene& s, SceneObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size,
                Color fill = palette::Orange, Color back = palette::SteelDark);
-Slider* MakeSlider(Scene& s, SceneObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size,
-                   float min, float max, float value);
+Slider* MakeSlider(Scene& s, SceneObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, float min,
+                   float max, float value);
 
 }  // namespace sc::ui

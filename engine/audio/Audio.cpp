@@ -138,9 +138,9 @@ void AudioSystem::Mix(float* out, int frames, int rate) {
       v.position += pitchStep;
     }
   }
-  m.oneShots.erase(std::remove_if(m.oneShots.begin(), m.oneShots.end(),
-                                  [](auto& v) { return v.position >= v.clip->length(); }),
-                   m.oneShots.end());
+  m.oneShots.erase(
+      std::remove_if(m.oneShots.begin(), m.oneShots.end(), [](auto& v) { return v.position >= v.clip->length(); }),
+      m.oneShots.end());
   m.sources.erase(std::remove_if(m.sources.begin(), m.sources.end(),
                                  [&](AudioSource* s) {
                                    if (s->playing_) return false;

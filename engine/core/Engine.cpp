@@ -166,12 +166,24 @@ void World::RunTasks(bool endOfFrame) {
     if (t.dead || t.running) continue;
     bool due = false;
     switch (t.state.wait) {
-      case WaitKind::EndOfFrame: due = endOfFrame; break;
-      case WaitKind::NextFrame: due = !endOfFrame && frame > t.state.frame; break;
-      case WaitKind::Scaled: due = !endOfFrame && Time::time() >= t.state.until - 1e-6; break;
-      case WaitKind::Realtime: due = !endOfFrame && Time::realtimeSinceStartup() >= t.state.until - 1e-6; break;
-      case WaitKind::Until: due = !endOfFrame && (!t.state.predicate || t.state.predicate()); break;
-      case WaitKind::None: due = !endOfFrame; break;
+      case WaitKind::EndOfFrame:
+        due = endOfFrame;
+        break;
+      case WaitKind::NextFrame:
+        due = !endOfFrame && frame > t.state.frame;
+        break;
+      case WaitKind::Scaled:
+        due = !endOfFrame && Time::time() >= t.state.until - 1e-6;
+        break;
+      case WaitKind::Realtime:
+        due = !endOfFrame && Time::realtimeSinceStartup() >= t.state.until - 1e-6;
+        break;
+      case WaitKind::Until:
+        due = !endOfFrame && (!t.state.predicate || t.state.predicate());
+        break;
+      case WaitKind::None:
+        due = !endOfFrame;
+        break;
     }
     if (due && !t.dead) ResumeOne(*tasks[i]);
   }
@@ -200,8 +212,7 @@ void World::RunInvokes() {
       invokes[i].dead = true;
     fn();
   }
-  invokes.erase(std::remove_if(invokes.begin(), invokes.end(),
-                               [](auto& d) { return d.dead || !d.token->alive; }),
+  invokes.erase(std::remove_if(invokes.begin(), invokes.end(), [](auto& d) { return d.dead || !d.token->alive; }),
                 invokes.end());
 }
 

@@ -6,13 +6,9 @@
 
 namespace sc::math {
 
-Quat AngleAxis(float degrees, const Vec3& axis) {
-  return glm::angleAxis(degrees * Deg2Rad, glm::normalize(axis));
-}
+Quat AngleAxis(float degrees, const Vec3& axis) { return glm::angleAxis(degrees * Deg2Rad, glm::normalize(axis)); }
 
-Quat Euler(const Vec3& d) {
-  return AngleAxis(d.y, Up) * AngleAxis(d.x, Right) * AngleAxis(d.z, Forward);
-}
+Quat Euler(const Vec3& d) { return AngleAxis(d.y, Up) * AngleAxis(d.x, Right) * AngleAxis(d.z, Forward); }
 
 static float Wrap360(float a) {
   a = std::fmod(a, 360.0f);

@@ -43,7 +43,9 @@ class Ref {
   explicit operator bool() const { return get() != nullptr; }
   operator T*() const { return get(); }
   bool operator==(const Ref& o) const { return get() == o.get(); }
-  bool operator==(const T* o) const { return get() == o; }
+  // Takes T* exactly (not const T*) so that `ref == rawPointer` never competes
+  // with the built-in pointer comparison through the conversion below.
+  bool operator==(T* o) const { return get() == o; }
   bool operator==(std::nullptr_t) const { return get() == nullptr; }
   void reset() {
     ptr_ = nullptr;

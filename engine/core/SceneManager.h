@@ -18,9 +18,7 @@ class SceneBuild {
  public:
   struct promise_type {
     float progress = 0;
-    SceneBuild get_return_object() {
-      return SceneBuild(std::coroutine_handle<promise_type>::from_promise(*this));
-    }
+    SceneBuild get_return_object() { return SceneBuild(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     std::suspend_always yield_value(float p) {

@@ -106,10 +106,10 @@ struct WaitBase {
 };
 }  // namespace detail
 
-inline detail::WaitBase NextFrame() { return {WaitKind::NextFrame}; }
-inline detail::WaitBase WaitForSeconds(float s) { return {WaitKind::Scaled, s}; }
-inline detail::WaitBase WaitForSecondsRealtime(float s) { return {WaitKind::Realtime, s}; }
-inline detail::WaitBase WaitForEndOfFrame() { return {WaitKind::EndOfFrame}; }
+inline detail::WaitBase NextFrame() { return {WaitKind::NextFrame, 0, {}}; }
+inline detail::WaitBase WaitForSeconds(float s) { return {WaitKind::Scaled, s, {}}; }
+inline detail::WaitBase WaitForSecondsRealtime(float s) { return {WaitKind::Realtime, s, {}}; }
+inline detail::WaitBase WaitForEndOfFrame() { return {WaitKind::EndOfFrame, 0, {}}; }
 inline detail::WaitBase WaitUntil(std::function<bool()> p) { return {WaitKind::Until, 0, std::move(p)}; }
 inline detail::WaitBase WaitWhile(std::function<bool()> p) {
   return {WaitKind::Until, 0, [p = std::move(p)] { return !p(); }};

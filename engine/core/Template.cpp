@@ -73,8 +73,7 @@ SceneObject* Instantiate(const Template* t, Transform* parent) {
   return obj;
 }
 
-SceneObject* Instantiate(const SceneObject& original, const Vec3& position, const Quat& rotation,
-                         Transform* parent) {
+SceneObject* Instantiate(const SceneObject& original, const Vec3& position, const Quat& rotation, Transform* parent) {
   return Instantiate(Templates::Get(original.templateName()), position, rotation, parent);
 }
 

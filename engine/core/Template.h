@@ -27,8 +27,7 @@ class Templates {
 
 // Spawn a template at a world pose. With a parent, the object is placed under it
 // and keeps the given world pose. Into the parent's scene, else the active scene.
-SceneObject* Instantiate(const Template* t, const Vec3& position, const Quat& rotation,
-                         Transform* parent = nullptr);
+SceneObject* Instantiate(const Template* t, const Vec3& position, const Quat& rotation, Transform* parent = nullptr);
 SceneObject* Instantiate(const Template* t, Transform* parent = nullptr);
 // Spawn again the template an object was made from (null if it has none).
 SceneObject* Instantiate(const SceneObject& original, const Vec3& position, const Quat& rotation,

@@ -1,7 +1,6 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
-#include <random>
 
 namespace sc {
 namespace {
@@ -14,10 +13,6 @@ struct Clock {
 Clock g;
 constexpr float kFixed = 0.02f;
 constexpr float kMaxDelta = 1.0f / 3.0f;
-std::mt19937& Rng() {
-  static std::mt19937 rng(12345u);
-  return rng;
-}
 }  // namespace
 
 float Time::deltaTime() { return g.dt; }
@@ -54,16 +49,4 @@ void Time::EndFixedStep() {
 }
 
 void Time::Reset() { g = Clock{}; }
-
-void Random::Seed(unsigned seed) { Rng().seed(seed); }
-int Random::Range(int lo, int hi) {
-  if (hi <= lo) return lo;
-  return std::uniform_int_distribution<int>(lo, hi - 1)(Rng());
-}
-float Random::Range(float lo, float hi) {
-  if (hi <= lo) return lo;
-  return std::uniform_real_distribution<float>(lo, hi)(Rng());
-}
-float Random::value() { return Range(0.0f, 1.0f); }
-
 }  // namespace sc

@@ -1,8 +1,9 @@
 #include "engine/platform/Platform.h"
 
+#include <unistd.h>
+
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "engine/core/Log.h"
 

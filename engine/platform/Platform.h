@@ -28,7 +28,7 @@ class Application {
 class SystemInfo {
  public:
   static std::string deviceModel();
-  static int systemMemorySize();  // MiB
+  static int systemMemorySize();         // MiB
   static int operatingSystemApiLevel();  // 0 off Android
   static void Override(std::string model, int memoryMiB, int apiLevel);
 };

@@ -66,8 +66,9 @@ bool LoadAll(sqlite3* db, std::string& why) {
     why = "integrity check failed";
     return false;
   }
-  if (!Exec(db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, type INTEGER NOT NULL, "
-                "ival INTEGER, fval REAL, sval TEXT)")) {
+  if (!Exec(db,
+            "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, type INTEGER NOT NULL, "
+            "ival INTEGER, fval REAL, sval TEXT)")) {
     why = sqlite3_errmsg(db);
     return false;
   }
@@ -281,8 +282,8 @@ void Prefs::Open(const std::string& file) {
       return;
     }
     // Damaged: move it (and its journal files) aside and start from defaults.
-    auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                     std::chrono::system_clock::now().time_since_epoch()).count();
+    auto stamp =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     std::string aside = file + ".damaged-" + std::to_string(stamp);
     fs::rename(p, aside, ec);
     fs::remove(file + "-wal", ec);

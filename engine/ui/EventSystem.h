@@ -14,7 +14,7 @@ class Graphic;
 
 struct PointerEventData {
   int pointerId = 0;
-  Vec2 position{0, 0};       // screen pixels, origin bottom-left
+  Vec2 position{0, 0};  // screen pixels, origin bottom-left
   Vec2 delta{0, 0};
   Vec2 pressPosition{0, 0};
   bool dragging = false;

@@ -67,7 +67,8 @@ Rect RectTransform::WorldRect() const {
 Rect RectTransform::ClipRect() const {
   Rect clip{-1e6f, -1e6f, 2e6f, 2e6f};
   for (const Transform* t = transform().parent(); t; t = t->parent())
-    if (auto* r = t->object().GetComponent<RectTransform>(); r && r->clipChildren) clip = clip.Intersect(r->WorldRect());
+    if (auto* r = t->object().GetComponent<RectTransform>(); r && r->clipChildren)
+      clip = clip.Intersect(r->WorldRect());
   return clip;
 }
 
@@ -109,10 +110,18 @@ void Slider::SetFromScreen(Vec2 p) {
   Rect wr = r->WorldRect();
   float t = 0;
   switch (direction) {
-    case SliderDirection::LeftToRight: t = wr.width > 0 ? (p.x - wr.x) / wr.width : 0; break;
-    case SliderDirection::RightToLeft: t = wr.width > 0 ? 1 - (p.x - wr.x) / wr.width : 0; break;
-    case SliderDirection::BottomToTop: t = wr.height > 0 ? (p.y - wr.y) / wr.height : 0; break;
-    case SliderDirection::TopToBottom: t = wr.height > 0 ? 1 - (p.y - wr.y) / wr.height : 0; break;
+    case SliderDirection::LeftToRight:
+      t = wr.width > 0 ? (p.x - wr.x) / wr.width : 0;
+      break;
+    case SliderDirection::RightToLeft:
+      t = wr.width > 0 ? 1 - (p.x - wr.x) / wr.width : 0;
+      break;
+    case SliderDirection::BottomToTop:
+      t = wr.height > 0 ? (p.y - wr.y) / wr.height : 0;
+      break;
+    case SliderDirection::TopToBottom:
+      t = wr.height > 0 ? 1 - (p.y - wr.y) / wr.height : 0;
+      break;
   }
   SetNormalizedValue(math::Clamp01(t));
 }
@@ -166,8 +175,7 @@ static float Range(float content, float view) { return std::max(0.0f, content - 
 void ScrollRect::Awake() {
   if (horizontalScrollbar)
     horizontalScrollbar->onValueChanged.Add([this](float v) { SetHorizontalNormalizedPosition(v); });
-  if (verticalScrollbar)
-    verticalScrollbar->onValueChanged.Add([this](float v) { SetVerticalNormalizedPosition(v); });
+  if (verticalScrollbar) verticalScrollbar->onValueChanged.Add([this](float v) { SetVerticalNormalizedPosition(v); });
 }
 
 float ScrollRect::horizontalNormalizedPosition() const {

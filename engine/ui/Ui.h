@@ -82,9 +82,9 @@ class Image : public Graphic {
   std::string sprite;  // procedural sprite id ("" = plain panel)
   ImageType type = ImageType::Simple;
   FillMethod fillMethod = FillMethod::Horizontal;
-  int fillOrigin = 0;       // 0 left/bottom/top, 1 right/top
+  int fillOrigin = 0;  // 0 left/bottom/top, 1 right/top
   bool fillClockwise = true;
-  float cornerRadius = 0;   // reference pixels
+  float cornerRadius = 0;  // reference pixels
   bool preserveAspect = false;
   float fillAmount() const { return fillAmount_; }
   void SetFillAmount(float v);
@@ -93,7 +93,17 @@ class Image : public Graphic {
   float fillAmount_ = 1;
 };
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
 
 class Text : public Graphic {
  public:

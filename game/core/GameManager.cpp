@@ -287,8 +287,7 @@ void GameManager::CarUnlockCheck() {
       if (Transform* pic = specialUnlockHolder->transform().GetChild(readIndex)) pic->object().SetActive(true);
     }
     if (levelsCleared <= 4) {
-      if (unlockText)
-        unlockText->SetText("Complete " + std::to_string(5 - levelsCleared) + " More Levels to Unlock ");
+      if (unlockText) unlockText->SetText("Complete " + std::to_string(5 - levelsCleared) + " More Levels to Unlock ");
       if (unlockslider) unlockslider->SetFillAmount(math::Clamp01(levelsCleared / 5.0f));
       Prefs::SetInt(keys::ClearedLevels, levelsCleared);
     }

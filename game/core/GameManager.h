@@ -43,7 +43,7 @@ class GameManager : public Behaviour {
   Ref<Text> startingText;
   Ref<Image> countdownBG;
   std::vector<Ref<AICarController>> allAiCars;  // race opponents (may be empty)
-  float timeRemaining = 0;  // seconds
+  float timeRemaining = 0;                      // seconds
   bool isTimedLevel = false;
   // Level n of a mode is element n - 1.
   std::vector<Ref<SceneObject>> TankLevels;
@@ -54,11 +54,11 @@ class GameManager : public Behaviour {
   std::vector<const Template*> cars;
   Ref<FreeRoamManager> freeRoamManager;
   Ref<SceneObject> startingPosition;  // the tank's spawn point (set on creation)
-  bool levelFailed = false;  // true stops the level timer, whatever the outcome
+  bool levelFailed = false;           // true stops the level timer, whatever the outcome
   bool levelCompleted = false;
   Ref<SceneObject> flybyContainer;
   std::vector<Ref<SceneObject>> tutorialSequenceStart;  // five first-run objects
-  Ref<SceneObject> vehicleCamera;  // the vehicle kit's follow camera
+  Ref<SceneObject> vehicleCamera;                       // the vehicle kit's follow camera
   Ref<SceneObject> tankTrackSpinner;
   Ref<SceneObject> fenceObj;  // only tank level 1 keeps it
   // Special vehicles in unlock order (entry 0 first), and their canvas.
@@ -75,14 +75,14 @@ class GameManager : public Behaviour {
   Ref<Camera> finishCam;
 
   // --- Engine callbacks ---------------------------------------------------------
-  void Awake() override;    // registration and mode dispatch
-  void Start() override;    // effects unmute and the first-run tutorial
-  void Update() override;   // the level timer
+  void Awake() override;   // registration and mode dispatch
+  void Start() override;   // effects unmute and the first-run tutorial
+  void Update() override;  // the level timer
   void OnDestroy() override;
 
   // --- Bootstrap, tutorial and buttons -------------------------------------------
-  Task CountDown();     // race start countdown
-  Task ShowObjective(); // shows rewardText for 5 s; the caller sets the text first
+  Task CountDown();      // race start countdown
+  Task ShowObjective();  // shows rewardText for 5 s; the caller sets the text first
   void FadeToBlack();
   void Tutorial1Button() {}
   void Tutorial2Button() {}
@@ -120,8 +120,7 @@ class GameManager : public Behaviour {
  private:
   // Element n - 1 of a mode's level list, or level 1 (with one log line) when n is
   // outside the list; null only when the list is empty.
-  SceneObject* PickLevel(std::vector<Ref<SceneObject>>& levels, int& n, const char* mode,
-                         const char* levelKey);
+  SceneObject* PickLevel(std::vector<Ref<SceneObject>>& levels, int& n, const char* mode, const char* levelKey);
   void StartTankMode();
   void StartJeepMode();
   void StartAAMode();

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/SceneManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 
 namespace sc {
 
@@ -31,7 +31,9 @@ void LoadingScreenManager::LoadLevelString(const std::string& sceneIndex) {
   StartCoroutine(LoadSequence(-1, sceneIndex, false, false));
 }
 
-void LoadingScreenManager::LoadLeveAdditive(int sceneIndex) { StartCoroutine(LoadSequence(sceneIndex, "", true, true)); }
+void LoadingScreenManager::LoadLeveAdditive(int sceneIndex) {
+  StartCoroutine(LoadSequence(sceneIndex, "", true, true));
+}
 
 void LoadingScreenManager::LoadLevelAdditiveString(const std::string& sceneName) {
   StartCoroutine(LoadSequence(-1, sceneName, true, true));

@@ -23,8 +23,6 @@ void SplashSceneStuff::OnPolicyAccept() {
 
 void SplashSceneStuff::OnPolicyReject() { Application::Quit(); }
 
-void TempSplash::Start() {
-  SceneManager::LoadSceneAsync(2);
-}
+void TempSplash::Start() { SceneManager::LoadSceneAsync(2); }
 
 }  // namespace sc

@@ -11,8 +11,8 @@ class StandInFlightPath : public Behaviour {
  public:
   Vec3 center{0, 60, 0};
   float radius = 150;
-  float speed = 35;     // metres per second
-  float angle = 0;      // degrees around the circle, where the aircraft starts
+  float speed = 35;  // metres per second
+  float angle = 0;   // degrees around the circle, where the aircraft starts
   bool clockwise = true;
 
   void Start() override { Place(); }

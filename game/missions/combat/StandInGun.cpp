@@ -1,8 +1,8 @@
 #include "game/missions/combat/StandInGun.h"
 
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
-#include "engine/core/Time.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/GameManager.h"
 #include "game/missions/combat/StandInTarget.h"

@@ -20,10 +20,10 @@ class StandInGun : public Behaviour {
   float reloadTime = 1.0f;  // seconds between shots
   float damage = 1;
   float range = 400;
-  float aimSpeed = 40;      // degrees per unit of aim axis
+  float aimSpeed = 40;                 // degrees per unit of aim axis
   float minPitch = -10, maxPitch = 8;  // barrel tilt, degrees (negative = up)
-  bool holdToFire = false;  // fire continuously while the button is held
-  bool registerAsPlayer = false;  // the gun is the level's player object
+  bool holdToFire = false;             // fire continuously while the button is held
+  bool registerAsPlayer = false;       // the gun is the level's player object
   // The player's tank: the tank HUD starts with it (the tank's movement does this
   // once it exists).
   bool startsTankHud = false;

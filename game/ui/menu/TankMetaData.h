@@ -14,10 +14,10 @@ struct TankMetaData {
   std::string name;  // the asset's own name: the ownership key
   int index = 0;
   std::string TankName;
-  int price = 0;             // coins; 0 means free, always owned
-  bool isUnlocked = false;   // kept in memory only
+  int price = 0;            // coins; 0 means free, always owned
+  bool isUnlocked = false;  // kept in memory only
   float acceleration = 0;
-  float topSpeed = 0;        // stats on a 0..10 scale
+  float topSpeed = 0;  // stats on a 0..10 scale
   float turnRate = 0;
   float fireRate = 0;
   float TankHealth = 0;

@@ -54,8 +54,9 @@ TEST_F(ArtTest, EverySpriteAndTextureIsPainted) {
     int opaque = 0, clear = 0;
     for (uint32_t px : b->pixels) (px >> 24) > 200 ? ++opaque : (px >> 24) < 20 ? ++clear : 0;
     EXPECT_GT(opaque, int(b->pixels.size()) / 20) << name << " has a visible shape";
-    if (std::string(name) != "camo")
+    if (std::string(name) != "camo") {
       EXPECT_GT(clear, int(b->pixels.size()) / 10) << name << " has a transparent ground";
+    }
   }
   for (const std::string& t : art::TextureNames()) EXPECT_TRUE(Textures().Has(t)) << t;
   for (const char* t : {"tracks", "road", "water", "grass", "checker"}) EXPECT_TRUE(Textures().Has(t)) << t;

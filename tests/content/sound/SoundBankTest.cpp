@@ -8,6 +8,7 @@
 
 #include "content/sound/SoundBank.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 
 namespace sc::content {

@@ -172,8 +172,8 @@ TEST_F(LifecycleTest, ObjectSpawnedDuringUpdateActsFromTheNextFrame) {
   Frame();
   EXPECT_EQ(Take(), (Seq{"A.FixedUpdate", "A.Update", "B.Awake", "B.OnEnable", "A.LateUpdate"}));
   Frame();
-  EXPECT_EQ(Take(), (Seq{"B.Start", "A.FixedUpdate", "B.FixedUpdate", "A.Update", "B.Update", "A.LateUpdate",
-                         "B.LateUpdate"}));
+  EXPECT_EQ(Take(),
+            (Seq{"B.Start", "A.FixedUpdate", "B.FixedUpdate", "A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, ObjectActivatedDuringUpdateStartsNextFrame) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
 #include "support/SceneFixture.h"
 
 namespace sc {

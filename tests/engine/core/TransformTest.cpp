@@ -20,12 +20,8 @@ TEST(MathTest, EulerConvention) {
   };
   // Positive pitch tilts forward down; positive yaw turns it right.
   const Case cases[] = {
-      {{0, 0, 0}, {0, 0, 1}},
-      {{90, 0, 0}, {0, -1, 0}},
-      {{0, 90, 0}, {1, 0, 0}},
-      {{0, -90, 0}, {-1, 0, 0}},
-      {{0, 0, 90}, {0, 0, 1}},
-      {{45, 90, 0}, {0.7071f, -0.7071f, 0}},
+      {{0, 0, 0}, {0, 0, 1}},    {{90, 0, 0}, {0, -1, 0}}, {{0, 90, 0}, {1, 0, 0}},
+      {{0, -90, 0}, {-1, 0, 0}}, {{0, 0, 90}, {0, 0, 1}},  {{45, 90, 0}, {0.7071f, -0.7071f, 0}},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.euler.x << "," << c.euler.y << "," << c.euler.z);

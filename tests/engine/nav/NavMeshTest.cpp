@@ -105,7 +105,9 @@ TEST_F(NavMeshTest, NearestPointRespectsTheAreaMask) {
       EXPECT_EQ(hit.mask, 1 << c.area);
       EXPECT_LE(hit.distance, c.radius);
       EXPECT_NEAR(glm::length(hit.position - c.p), hit.distance, 1e-3f);
-      if (c.area == NavAreas::Road) EXPECT_GE(hit.position.x, 12 - 0.3f);
+      if (c.area == NavAreas::Road) {
+        EXPECT_GE(hit.position.x, 12 - 0.3f);
+      }
     } else {
       EXPECT_EQ(hit.position, c.p);  // never garbage
       EXPECT_TRUE(std::isinf(hit.distance));

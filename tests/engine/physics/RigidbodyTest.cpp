@@ -112,12 +112,16 @@ TEST_F(RigidbodyTest, FreezesHoldPositionAndRotation) {
     rb->AddForceAtPosition({0, 0, 20}, p0 + Vec3(0.5f, 0.5f, 0), ForceMode::Impulse);
     Steps(40);
     Vec3 p1 = rb->transform().position();
-    for (int axis = 0; axis < 3; ++axis)
-      if (fc.positionHeld[axis]) EXPECT_FLOAT_EQ(p1[axis], p0[axis]) << "axis " << axis;
-    if (fc.rotationHeld)
+    for (int axis = 0; axis < 3; ++axis) {
+      if (fc.positionHeld[axis]) {
+        EXPECT_FLOAT_EQ(p1[axis], p0[axis]) << "axis " << axis;
+      }
+    }
+    if (fc.rotationHeld) {
       EXPECT_LT(math::Angle(rb->transform().rotation(), q0), 1e-3f);
-    else if (!fc.positionHeld[0])
+    } else if (!fc.positionHeld[0]) {
       EXPECT_GT(glm::length(p1 - p0), 0.1f);
+    }
   }
 }
 

@@ -281,13 +281,17 @@ TEST_F(AdsControllerTest, DeviceExclusion) {
     ads->ExculdeDevicesList = {"Slow Phone", "Old Tablet"};
     Step();
     EXPECT_EQ(ads->DeviceModel, c.model);
-    if (!c.testAd) EXPECT_EQ(ads->_API_Level, std::to_string(c.platformApi));
+    if (!c.testAd) {
+      EXPECT_EQ(ads->_API_Level, std::to_string(c.platformApi));
+    }
     EXPECT_EQ(ads->DeviceInculdeExculde_Flag, c.included);
   }
 }
 
 TEST_F(AdsControllerTest, OneControllerPerRun) {
-  if (!Templates::Get("AdsController")) EXPECT_EQ(AdsController::Instance(), nullptr) << "no controller, no template";
+  if (!Templates::Get("AdsController")) {
+    EXPECT_EQ(AdsController::Instance(), nullptr) << "no controller, no template";
+  }
 
   int built = 0;
   Templates::Register("AdsController", [&](Scene& s) {

@@ -42,7 +42,9 @@ TEST_F(AnalyticsConfigTest, CheckOutcomes) {
     config->WaitForCheck();
     EXPECT_EQ(config->app.load() != nullptr, c.keepsApp);
     EXPECT_EQ(Log::Contains("Could not resolve all analytics dependencies"), c.logged != nullptr);
-    if (c.logged) EXPECT_TRUE(Log::Contains(c.logged));
+    if (c.logged) {
+      EXPECT_TRUE(Log::Contains(c.logged));
+    }
     EXPECT_TRUE(o->activeSelf()) << "the game goes on";
     Analytics::LogEvent("Mode1StartedLevel1");
     EXPECT_EQ(Analytics::RecentEvents().back(), "Mode1StartedLevel1") << "events are still handed over";

@@ -1,12 +1,11 @@
 // The audio manager: effects by exact name, the radio playlist and its wrap rules,
 // the auto-advance 2 s before a track ends, the one-manager-per-run rule across a
 // scene load, and the saved volumes.
-#include "game/audio/AudioManager.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "game/audio/AudioManager.h"
 #include "game/core/PrefKeys.h"
 #include "support/SceneFixture.h"
 
@@ -43,15 +42,14 @@ class AudioManagerTest : public test::SceneFixture {
     SceneObject* sfx = s.CreateObject("Sfx", &o->transform());
     am->musicSource = music->AddComponent<AudioSource>();
     am->sfXSource = sfx->AddComponent<AudioSource>();
-    for (int i = 0; i < tracks; ++i) am->musicSounds.push_back({"Track" + std::to_string(i), Clip("t" + std::to_string(i), length)});
+    for (int i = 0; i < tracks; ++i)
+      am->musicSounds.push_back({"Track" + std::to_string(i), Clip("t" + std::to_string(i), length)});
     am->sfXSounds.push_back({"Button Click", Clip("click", 0.2f)});
     am->sfXSounds.push_back({"Label Slide", Clip("slide", 0.5f)});
     am->impactSounds.push_back({"Impact", Clip("impact", 0.3f)});
     return am;
   }
-  std::string Playing(AudioManager* am) {
-    return am->musicSource->isPlaying() ? am->musicSource->clip->name : "";
-  }
+  std::string Playing(AudioManager* am) { return am->musicSource->isPlaying() ? am->musicSource->clip->name : ""; }
 };
 
 TEST_F(AudioManagerTest, EffectNamesAreExactAndMissingOnesAreLoggedAndSilent) {

@@ -1,10 +1,9 @@
 // The horn: its own source plays while the horn button is held and stops when it
 // is released; without an active player vehicle the button does nothing.
-#include "game/audio/CarHorn.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/ui/EventSystem.h"
+#include "game/audio/CarHorn.h"
 #include "game/audio/CarHornButton.h"
 #include "kits/vehicle/CarController.h"
 #include "kits/vehicle/VehicleRig.h"

@@ -1,27 +1,26 @@
 // The gameplay controller: which level a scene opens with, the level timer, the
 // first-run tutorial, the finish camera, the race opponents and the special
 // vehicle unlock. Each case builds the few objects it needs in a scene fixture.
-#include "game/core/GameManager.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Template.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/Screen.h"
 #include "game/audio/AudioManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/PrefKeys.h"
+#include "game/missions/combat/TankLevelManager.h"
 #include "game/ui/ingame/InGameUIManager.h"
+#include "kits/analytics/Analytics.h"
 #include "kits/uifx/UITransitionEffect.h"
 #include "kits/vehicle/AICarController.h"
 #include "kits/vehicle/CarController.h"
 #include "kits/vehicle/VehicleRig.h"
 #include "kits/vehicle/VehicleSceneManager.h"
-#include "engine/core/Time.h"
-#include "engine/ui/Screen.h"
-#include "game/core/PrefKeys.h"
-#include "game/missions/combat/TankLevelManager.h"
-#include "kits/analytics/Analytics.h"
 #include "support/SceneFixture.h"
 
 namespace sc {
@@ -378,7 +377,7 @@ struct ClearCase {
   int clear;
   const char* text;  // "" = unchanged
   float bar;
-  int picture;       // child of the holder shown, -1 none
+  int picture;  // child of the holder shown, -1 none
   bool unlockedPanel;
   int clearedAfter, indexAfter, selectedAfter;
   bool ownsA, ownsB;
@@ -402,7 +401,9 @@ TEST_F(SpecialUnlockTest, SevenRaceWinsFromAFreshStoreUnlockBothVehicles) {
     gm->levelCompleted = true;
     gm->CarUnlockCheck();
     EXPECT_EQ(gm->unlockText->text, c.text);
-    if (c.bar >= 0) EXPECT_FLOAT_EQ(gm->unlockslider->fillAmount(), c.bar);
+    if (c.bar >= 0) {
+      EXPECT_FLOAT_EQ(gm->unlockslider->fillAmount(), c.bar);
+    }
     EXPECT_EQ(gm->specialUnlockCanvas->activeSelf(), c.picture >= 0);
     for (int i = 0; i < 2; ++i)
       EXPECT_EQ(gm->specialUnlockHolder->transform().GetChild(i)->object().activeSelf(), i == c.picture) << i;

@@ -102,7 +102,9 @@ TEST_F(AnalyticsTest, DependencyCheckReportsOnAWorkerThread) {
     ASSERT_TRUE(got.has_value());
     EXPECT_EQ(*got, c.expected);
     EXPECT_NE(where, std::this_thread::get_id());
-    if (!c.forced) EXPECT_TRUE(fs::exists(c.file.parent_path()));
+    if (!c.forced) {
+      EXPECT_TRUE(fs::exists(c.file.parent_path()));
+    }
   }
 }
 

@@ -1,9 +1,8 @@
 // The anti-aircraft level's count: the next aircraft comes the moment one falls,
 // and the level is won 2.5 s after the last, with the HUD switched off.
-#include "game/missions/combat/AALevelManager.h"
-
 #include <gtest/gtest.h>
 
+#include "game/missions/combat/AALevelManager.h"
 #include "game/ui/ingame/InGameUIManager.h"
 #include "support/SceneFixture.h"
 

@@ -1,11 +1,10 @@
 // The stand-in gun: one ray per shot from the muzzle, a reload between shots, and
 // the target's on-destroyed hook raised once when its hit points run out. Its own
 // vehicle (the Player layer) never stops the shot.
-#include "game/missions/combat/StandInGun.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/physics/Physics.h"
+#include "game/missions/combat/StandInGun.h"
 #include "game/missions/combat/StandInTarget.h"
 #include "support/SceneFixture.h"
 

@@ -1,10 +1,9 @@
 // The tank level's enemy count: the firing point brings in the first enemy, each
 // destroyed one brings in the next 2.6 s later, and the level is won 3 s after the
 // count reaches 0 (once, however many extra reports come).
-#include "game/missions/combat/TankLevelManager.h"
-
 #include <gtest/gtest.h>
 
+#include "game/missions/combat/TankLevelManager.h"
 #include "game/ui/ingame/InGameUIManager.h"
 #include "support/SceneFixture.h"
 

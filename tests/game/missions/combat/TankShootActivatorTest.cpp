@@ -1,13 +1,12 @@
 // The firing point: in a tank level it starts the engagement of the current level;
 // it fires once and removes itself, also outside a tank level.
-#include "game/missions/combat/TankShootActivator.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/physics/Physics.h"
 #include "game/core/GameManager.h"
 #include "game/core/PrefKeys.h"
 #include "game/missions/combat/TankLevelManager.h"
+#include "game/missions/combat/TankShootActivator.h"
 #include "support/SceneFixture.h"
 
 namespace sc {
@@ -37,7 +36,9 @@ class TankShootActivatorTest : public test::SceneFixture {
     tank->AddComponent<Rigidbody>()->SetKinematic(true);
     tank->AddComponent<BoxCollider>()->size = {3, 2, 6};
   }
-  SceneObject* FirstEnemy() { return gm->TankLevels[0]->transform().GetChild(1) ? &gm->TankLevels[0]->transform().GetChild(1)->object() : nullptr; }
+  SceneObject* FirstEnemy() {
+    return gm->TankLevels[0]->transform().GetChild(1) ? &gm->TankLevels[0]->transform().GetChild(1)->object() : nullptr;
+  }
 
   GameManager* gm = nullptr;
   Ref<SceneObject> point;

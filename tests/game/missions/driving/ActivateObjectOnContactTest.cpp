@@ -1,12 +1,11 @@
 // The tutorial trigger: on a first run it ends the tutorial and goes 3 s later
 // without revealing its object; on later runs it reveals the object and goes at once.
-#include "game/missions/driving/ActivateObjectOnContact.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/physics/Physics.h"
 #include "game/core/GameManager.h"
 #include "game/core/PrefKeys.h"
+#include "game/missions/driving/ActivateObjectOnContact.h"
 #include "support/SceneFixture.h"
 
 namespace sc {

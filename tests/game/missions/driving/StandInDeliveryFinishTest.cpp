@@ -1,13 +1,12 @@
 // The stand-in finish zone: the player's vehicle entering ends the level once (the
 // timer stops, the vehicle stands still, its controls go), the level-complete
 // panel follows after the delay; other vehicles pass through without effect.
-#include "game/missions/driving/StandInDeliveryFinish.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/physics/Physics.h"
 #include "game/core/GameManager.h"
 #include "game/core/PrefKeys.h"
+#include "game/missions/driving/StandInDeliveryFinish.h"
 #include "game/ui/ingame/InGameUIManager.h"
 #include "kits/vehicle/CarController.h"
 #include "kits/vehicle/VehicleRig.h"

@@ -258,7 +258,9 @@ TEST_F(ResultsTest, NextButtonAdvancesTheFirstSetModeAndReloadsTheGameplayScene)
       EXPECT_TRUE(Sent(c.event)) << c.event;
     else
       EXPECT_TRUE(Analytics::RecentEvents().empty());
-    if (c.advanced) EXPECT_EQ(SceneManager::GetActiveScene().name(), "Gameplay");
+    if (c.advanced) {
+      EXPECT_EQ(SceneManager::GetActiveScene().name(), "Gameplay");
+    }
   }
 }
 

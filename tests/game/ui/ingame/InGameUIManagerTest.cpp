@@ -67,7 +67,9 @@ TEST_F(InGameUIManagerTest, ModeStartShowsTheModeHudAndMusic) {
     EXPECT_EQ(ui->SensitivitySlider->object().activeSelf(), c.aa);
     EXPECT_EQ(ui->AABGM->object().activeSelf(), c.aa);
     EXPECT_EQ(ui->JeepBGM->object().activeSelf(), c.jeep);
-    if (c.aa) EXPECT_FLOAT_EQ(ui->SensitivitySlider->value(), 60);
+    if (c.aa) {
+      EXPECT_FLOAT_EQ(ui->SensitivitySlider->value(), 60);
+    }
   }
 }
 

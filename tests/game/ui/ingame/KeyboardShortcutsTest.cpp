@@ -1,10 +1,9 @@
 // Desktop keys tap their buttons like a finger: one tap per press, the first usable
 // button of a key wins, hidden or locked buttons ignore the key.
-#include "game/ui/ingame/KeyboardShortcuts.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "game/ui/ingame/KeyboardShortcuts.h"
 #include "support/SceneFixture.h"
 
 namespace sc {

@@ -1,4 +1,4 @@
-#include "engine/input/sdl/SdlInput.h"
+#include "backends/sdl/SdlInput.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "engine/render/gl/GlTextures.h"
+#include "backends/gl/GlTextures.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "engine/render/gl/GlApi.h"
+#include "backends/gl/GlApi.h"
 
 #include "engine/core/Log.h"
 

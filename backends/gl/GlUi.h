@@ -7,11 +7,11 @@
 #include <unordered_set>
 #include <vector>
 
+#include "backends/gl/GlAtlas.h"
+#include "backends/gl/GlFont.h"
+#include "backends/gl/GlScene.h"
+#include "backends/gl/GlShader.h"
 #include "engine/render/UiGeometry.h"
-#include "engine/render/gl/GlAtlas.h"
-#include "engine/render/gl/GlFont.h"
-#include "engine/render/gl/GlScene.h"
-#include "engine/render/gl/GlShader.h"
 
 namespace sc {
 class Graphic;

@@ -1,4 +1,4 @@
-#include "engine/render/gl/GlShader.h"
+#include "backends/gl/GlShader.h"
 
 #include <vector>
 

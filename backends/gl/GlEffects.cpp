@@ -1,4 +1,4 @@
-#include "engine/render/gl/GlEffects.h"
+#include "backends/gl/GlEffects.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/render/gl/GlAtlas.h"
+#include "backends/gl/GlAtlas.h"
 
 #include <algorithm>
 

@@ -1,19 +1,19 @@
-#include "engine/render/gl/GlRenderer.h"
+#include "backends/gl/GlRenderer.h"
 
 #include <algorithm>
 
+#include "backends/gl/GlAtlas.h"
+#include "backends/gl/GlEffects.h"
+#include "backends/gl/GlFont.h"
+#include "backends/gl/GlScene.h"
+#include "backends/gl/GlTextures.h"
+#include "backends/gl/GlUi.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderRegistry.h"
-#include "engine/render/gl/GlAtlas.h"
-#include "engine/render/gl/GlEffects.h"
-#include "engine/render/gl/GlFont.h"
-#include "engine/render/gl/GlScene.h"
-#include "engine/render/gl/GlTextures.h"
-#include "engine/render/gl/GlUi.h"
 #include "engine/ui/Screen.h"
 
 namespace sc::gl {

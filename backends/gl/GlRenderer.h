@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "backends/gl/GlApi.h"
 #include "engine/render/RenderQueue.h"
-#include "engine/render/gl/GlApi.h"
 
 namespace sc::gl {
 

@@ -7,10 +7,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "backends/gl/GlApi.h"
 #include "engine/core/Math.h"
 #include "engine/render/AtlasPacker.h"
 #include "engine/render/Bitmaps.h"
-#include "engine/render/gl/GlApi.h"
 
 namespace sc::gl {
 

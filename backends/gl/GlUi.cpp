@@ -1,4 +1,4 @@
-#include "engine/render/gl/GlUi.h"
+#include "backends/gl/GlUi.h"
 
 #include <algorithm>
 #include <cmath>

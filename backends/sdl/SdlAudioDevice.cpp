@@ -1,4 +1,4 @@
-#include "engine/audio/sdl/SdlAudioDevice.h"
+#include "backends/sdl/SdlAudioDevice.h"
 
 #include <SDL.h>
 

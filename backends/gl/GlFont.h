@@ -5,7 +5,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/render/gl/GlAtlas.h"
+#include "backends/gl/GlAtlas.h"
 
 struct _TTF_Font;
 

@@ -6,10 +6,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "backends/gl/GlShader.h"
+#include "backends/gl/GlTextures.h"
 #include "engine/core/Mesh.h"
 #include "engine/render/RenderQueue.h"
-#include "engine/render/gl/GlShader.h"
-#include "engine/render/gl/GlTextures.h"
 
 namespace sc::gl {
 

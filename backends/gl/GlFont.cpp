@@ -1,4 +1,4 @@
-#include "engine/render/gl/GlFont.h"
+#include "backends/gl/GlFont.h"
 
 #include <SDL_ttf.h>
 

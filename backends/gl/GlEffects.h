@@ -3,8 +3,8 @@
 // each frame into one stream, drawn in two calls (alpha-blended, then additive).
 #include <vector>
 
-#include "engine/render/gl/GlScene.h"
-#include "engine/render/gl/GlShader.h"
+#include "backends/gl/GlScene.h"
+#include "backends/gl/GlShader.h"
 
 namespace sc::gl {
 

@@ -1,4 +1,4 @@
-#include "engine/render/gl/GlScene.h"
+#include "backends/gl/GlScene.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 // they are compiled.
 #include <string>
 
-#include "engine/render/gl/GlApi.h"
+#include "backends/gl/GlApi.h"
 
 namespace sc::gl {
 

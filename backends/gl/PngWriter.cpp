@@ -1,4 +1,4 @@
-#include "engine/render/gl/PngWriter.h"
+#include "backends/gl/PngWriter.h"
 
 #include <zlib.h>
 

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "engine/render/gl/GlApi.h"
+#include "backends/gl/GlApi.h"
 
 namespace sc::gl {
 

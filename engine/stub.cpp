@@ -1,2 +1,0 @@
-// Keeps the platform library non-empty before its back ends land.
-namespace sc { void PlatformLibraryAnchor() {} }
