@@ -13,6 +13,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/core/PrefKeys.h"
 #include "game/missions/combat/TankLevelManager.h"
+#include "game/missions/driving/FreeRoamManager.h"
 #include "game/ui/ingame/InGameUIManager.h"
 #include "kits/analytics/Analytics.h"
 #include "kits/uifx/UITransitionEffect.h"
@@ -166,6 +167,8 @@ void GameManager::TimeSlider() {
   // stops at 00:00 instead of counting into negative numbers.
   if (timeRemaining <= 0) {
     timeRemaining = 0;
+    SetTimeText();
+    if (!timeOutFails) return;
     levelFailed = true;
     OnTimeLoss();
   }
@@ -269,6 +272,13 @@ void GameManager::OnJeepClear() {
   cam->object().SetActive(true);
 }
 
+void GameManager::OnRaceLoss() {
+  InGameUIManager* ui = InGameUIManager::Instance;
+  if (!ui) return;
+  ui->LevelFailed();
+  if (ui->failText) ui->failText->SetText(" Race Lost Finish in the first two next time ");
+}
+
 void GameManager::TurnAiOff() {
   for (auto& ai : allAiCars)
     if (ai) ai->SetEnabled(false);
@@ -328,6 +338,42 @@ void GameManager::OnSpecialUnlockContinue() {
   if (fireWorks) fireWorks->SetActive(false);
   if (mainCanvas) mainCanvas->SetActive(true);
   if (levelCompleted && InGameUIManager::Instance) InGameUIManager::Instance->OnJeepLevelComplete();
+}
+
+// ---------------------------------------------------------------------------------
+// Free-roam rewards and welcome.
+
+void GameManager::OnFreeRoamCoin() {
+  if (AudioManager::Instance) AudioManager::Instance->PlaySfx("CoinSound");
+  // The path line stops following; the spawn timer brings the next coin once 10 s
+  // have passed since this one appeared.
+  if (freeRoamManager) freeRoamManager->isCoinSpawned = false;
+  PayFreeRoamCoins(200);
+}
+
+void GameManager::OnFreeRoamSmallCoin() {
+  if (AudioManager::Instance) AudioManager::Instance->PlaySfx("CoinSound");
+  PayFreeRoamCoins(50);
+}
+
+void GameManager::PayFreeRoamCoins(int amount) {
+  int c = Prefs::GetInt(keys::Coins, 0);
+  if (rewardText) rewardText->SetText("You Earned " + std::to_string(amount) + " Coins");
+  Prefs::SetInt(keys::Coins, c + amount);
+  // Each message hides the line 5 s after its own start, so a second coin taken
+  // soon after the first has its message cut short by the first one's end.
+  StartCoroutine(ShowObjective());
+}
+
+Task GameManager::OnFreeRoamStart() {
+  if (vehicleCamera) vehicleCamera->SetActive(true);
+  if (rewardText) rewardText->object().SetActive(true);
+  for (const char* line :
+       {"Welcome to Free Roam", "Gather Coins to fill up your wallet!", "Leave anytime through the Pause Menu"}) {
+    if (rewardText) rewardText->SetText(line);
+    co_await WaitForSeconds(2.0f);
+  }
+  if (rewardText) rewardText->object().SetActive(false);
 }
 
 }  // namespace sc

@@ -97,7 +97,9 @@ class GameManager : public Behaviour {
   // --- Level outcomes and the special vehicle unlock -----------------------------
   void OnJeepClear();
   void OnAIClear() { levelCompleted = true; }
-  void OnRaceLoss() {}
+  // A lost race ends like any failed level: the fail panel with a line saying the
+  // race was lost, and restart plays it again.
+  void OnRaceLoss();
   void TurnAiOff();
   void CarUnlockCheck();
   void UnlockCar();
@@ -109,10 +111,17 @@ class GameManager : public Behaviour {
   void TimeSlider();  // one frame of the countdown display
   void OnCheckPointHit(float extraTime) { timeRemaining += extraTime; }
   void OnTimeLoss();
+  // False on levels that never time out (races, free roam; they clear it when they
+  // start): the display then stops at 00:00 and nothing fails.
+  bool timeOutFails = true;
 
-  // Free-roam rewards (OnFreeRoamCoin, OnFreeRoamSmallCoin, OnFreeRoamStart) are
-  // added here with the free-roam level; the tank and anti-aircraft gun buttons
-  // (_Shoot, _TankAim, _TankAimBack, ArtilleryShoot) with the guns.
+  // --- Free-roam rewards and welcome ----------------------------------------------
+  void OnFreeRoamCoin();       // a large coin: 200
+  void OnFreeRoamSmallCoin();  // a small coin: 50
+  Task OnFreeRoamStart();      // the welcome lines, 2 s each
+
+  // The tank and anti-aircraft gun buttons (_Shoot, _TankAim, _TankAimBack,
+  // ArtilleryShoot) are added here with the guns.
 
   // "mm:ss" of a time in seconds, each part at least two digits (210 -> "03:30").
   static std::string FormatTime(float seconds);
@@ -126,6 +135,7 @@ class GameManager : public Behaviour {
   void StartAAMode();
   Task FadeSequence();
   void SetTimeText();
+  void PayFreeRoamCoins(int amount);
 };
 
 }  // namespace sc

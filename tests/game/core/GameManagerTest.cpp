@@ -668,5 +668,39 @@ TEST_F(SpecialUnlockTest, WithBothVehiclesOwnedARaceWinGoesStraightToItsPanel) {
   EXPECT_EQ(Prefs::GetInt(keys::Coins, 0), 1000);
 }
 
+TEST_F(GameManagerTest, ALevelThatCannotTimeOutStopsAtZeroAndTimesOutNeverOrOnce) {
+  for (bool fails : {false, true}) {
+    SCOPED_TRACE(fails ? "delivery" : "race or free roam");
+    Engine::Reset();
+    Prefs::DeleteAll();
+    Prefs::SetInt(keys::IsJeepLevel, 1);
+    Prefs::SetInt(keys::selectedJeepLevel, 2);
+    Build();
+    InGameUIManager* ui = MakeInterface(*this, canvas);
+    gm->timeOutFails = fails;
+    Step();
+    gm->timeRemaining = 0.2f;
+    StepSeconds(1);
+    EXPECT_EQ(gm->timeRemainingText->text, "00:00");
+    EXPECT_FLOAT_EQ(gm->timeRemaining, 0);
+    EXPECT_EQ(gm->levelFailed, fails);
+    EXPECT_EQ(ui->failPanel->activeSelf(), fails);
+    // Once: the panel closed by hand does not come back.
+    ui->failPanel->SetActive(false);
+    StepSeconds(1);
+    EXPECT_FALSE(ui->failPanel->activeSelf());
+  }
+}
+
+TEST_F(GameManagerTest, ALostRaceShowsTheFailPanelWithItsLine) {
+  Build();
+  InGameUIManager* ui = MakeInterface(*this, canvas);
+  Step();
+  gm->OnRaceLoss();
+  EXPECT_TRUE(ui->failPanel->activeSelf());
+  EXPECT_EQ(ui->failText->text, " Race Lost Finish in the first two next time ");
+  EXPECT_FLOAT_EQ(Time::timeScale(), 0);
+}
+
 }  // namespace
 }  // namespace sc
