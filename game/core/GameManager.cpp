@@ -12,7 +12,9 @@
 #include "engine/ui/Screen.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/PrefKeys.h"
+#include "game/missions/combat/ArtilleryShoot.h"
 #include "game/missions/combat/TankLevelManager.h"
+#include "game/missions/combat/TankShoot.h"
 #include "game/missions/driving/FreeRoamManager.h"
 #include "game/ui/ingame/InGameUIManager.h"
 #include "kits/analytics/Analytics.h"
@@ -257,6 +259,39 @@ void GameManager::ONCarResetButton() {
 }
 
 void GameManager::CustomAnalytics(const std::string& text) { Analytics::LogEvent(text); }
+
+// ---------------------------------------------------------------------------------
+// Gun buttons of the tank and anti-aircraft HUDs.
+
+namespace {
+void SetSkyCamFieldOfView(SceneObject* skyCam, float degrees) {
+  if (!skyCam) return;
+  if (Camera* cam = skyCam->GetComponentInChildren<Camera>(true)) cam->fieldOfView = degrees;
+}
+}  // namespace
+
+void GameManager::_Shoot() {
+  if (TankShoot* gun = player ? player->GetComponent<TankShoot>() : nullptr) gun->Shoot();
+}
+
+void GameManager::_TankAim() {
+  TankShoot* gun = player ? player->GetComponent<TankShoot>() : nullptr;
+  if (!gun) return;
+  gun->OnShootCameraButton();
+  SetSkyCamFieldOfView(skyCam, 40);
+}
+
+void GameManager::_TankAimBack() {
+  TankShoot* gun = player ? player->GetComponent<TankShoot>() : nullptr;
+  if (!gun) return;
+  gun->OnShootBackButton();
+  SetSkyCamFieldOfView(skyCam, 60);
+}
+
+void GameManager::ArtilleryShoot() {
+  // The member shares the gun's class name, hence the qualified type.
+  if (auto* gun = player ? player->GetComponent<sc::ArtilleryShoot>() : nullptr) gun->Shoot();
+}
 
 // ---------------------------------------------------------------------------------
 // Level outcomes and the special vehicle unlock.

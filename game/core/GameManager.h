@@ -123,6 +123,12 @@ class GameManager : public Behaviour {
   // The tank and anti-aircraft gun buttons (_Shoot, _TankAim, _TankAimBack,
   // ArtilleryShoot) are added here with the guns.
 
+  // --- Gun buttons: forward to the player's gun, nothing without one ---------------
+  void _Shoot();          // the tank gun's fire button
+  void _TankAim();        // into the gun view, sky camera at 40 degrees
+  void _TankAimBack();    // back to driving, sky camera at 60 degrees
+  void ArtilleryShoot();  // one firing attempt of the anti-aircraft gun
+
   // "mm:ss" of a time in seconds, each part at least two digits (210 -> "03:30").
   static std::string FormatTime(float seconds);
 

@@ -5,7 +5,9 @@
 #include "engine/physics/Physics.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/PrefKeys.h"
 #include "game/missions/combat/StandInTarget.h"
+#include "game/missions/combat/TankShootActivator.h"
 #include "game/ui/ingame/InGameUIManager.h"
 #include "kits/vehicle/CarController.h"
 
@@ -39,6 +41,11 @@ void StandInGun::Update() {
   if (barrel) barrel->transform().SetLocalRotation(math::Euler(pitch_, 0, 0));
   bool fire = holdToFire ? (triggerHeld_ || Input::GetButton("Fire1")) : Input::GetButtonDown("Fire1");
   if (fire && Time::timeScale() > 0) Fire();
+}
+
+void StandInGun::OnTriggerEnter(Collider& other) {
+  if (!other.object().GetComponent<TankShootActivator>()) return;
+  if (Prefs::GetInt(keys::IsTankLevel, 0) > 0) EnterGunView(true);
 }
 
 void StandInGun::Fire() {

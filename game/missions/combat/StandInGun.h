@@ -31,6 +31,9 @@ class StandInGun : public Behaviour {
   void Awake() override;
   void Start() override;
   void Update() override;
+  // A stand-in tank at the firing point of a tank level goes into its gun view and
+  // stays put (the tank gun and movement do this themselves through the level).
+  void OnTriggerEnter(Collider& other) override;
   void Fire();
   // Held fire buttons (pointer down / up).
   void SetTrigger(bool down) { triggerHeld_ = down; }

@@ -1,6 +1,9 @@
 #include "game/missions/combat/TankLevelManager.h"
 
-#include "game/missions/combat/StandInGun.h"
+#include "engine/core/Log.h"
+#include "game/core/GameManager.h"
+#include "game/missions/combat/TankMovement.h"
+#include "game/missions/combat/TankShoot.h"
 #include "game/ui/ingame/InGameUIManager.h"
 
 namespace sc {
@@ -8,6 +11,9 @@ namespace sc {
 void TankLevelManager::Start() {
   remainingEnemies = static_cast<int>(enemies.size());
   ShowCount();
+  // Nothing would ever report an enemy down, so the level could never be won.
+  if (enemies.empty())
+    Log::Warning("tank level {} has no enemies: it is won once the tank reaches its firing point", object().name());
 }
 
 void TankLevelManager::ShowCount() {
@@ -16,26 +22,35 @@ void TankLevelManager::ShowCount() {
 
 void TankLevelManager::OnPointReached() {
   if (!enemies.empty() && enemies[0]) enemies[0]->SetActive(true);
-  // Into the gun view, and the tank stays where it is for the rest of the level.
-  // The stand-in gun does it until the tank gunnery and movement take over.
-  if (StandInGun* gun = StandInGun::OfPlayer()) gun->EnterGunView(true);
+  if (SceneObject* player = GameManager::Instance ? GameManager::Instance->player.get() : nullptr) {
+    if (auto* gun = player->GetComponent<TankShoot>()) gun->OnShootCameraButton();
+    if (auto* movement = player->GetComponent<TankMovement>()) movement->isZoomed = true;
+  }
+  if (enemies.empty()) StartCompletion();
 }
 
 void TankLevelManager::EnemyDown() {
   --remainingEnemies;
   ShowCount();
   // Only the call that reaches exactly 0 completes; extra calls go below 0.
-  if (remainingEnemies == 0) StartCoroutine(LevelComplete());
+  if (remainingEnemies == 0) StartCompletion();
+  // The test uses the index as it is now; the sequence raises it when its wait ends.
   if (enemySpawnIndex < static_cast<int>(enemies.size()) - 1) StartCoroutine(SpawnEnemy());
 }
 
+void TankLevelManager::StartCompletion() {
+  if (completionStarted_) return;
+  completionStarted_ = true;
+  StartCoroutine(LevelComplete());
+}
+
 Task TankLevelManager::LevelComplete() {
-  co_await WaitForSeconds(3.0f);
+  co_await WaitForSeconds(kCompleteDelay);
   if (InGameUIManager::Instance) InGameUIManager::Instance->OnTankLevelComplete();
 }
 
 Task TankLevelManager::SpawnEnemy() {
-  co_await WaitForSeconds(2.6f);
+  co_await WaitForSeconds(kSpawnDelay);
   ++enemySpawnIndex;
   // Two enemies destroyed close together can both pass the test above while only
   // one element is left: the second sequence then finds nothing to bring in.

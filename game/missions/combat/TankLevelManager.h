@@ -3,8 +3,10 @@
 // next one in 2.6 s after each one destroyed, and reports the win 3 s after the
 // last. Each enemy's on-destroyed hook is bound to EnemyDown in the scene.
 //
-// At the firing point the tank goes into its gun view and stays put; until the tank
-// gunnery and movement exist the stand-in gun does that part.
+// Spawn order with enemySpawnIndex at its default of 1: element 0 comes at the
+// firing point, then elements 2, 3, ... one per destroyed enemy. The controller
+// never brings in elements 1..enemySpawnIndex: the level has them active from the
+// start, and they are counted like the others.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -21,8 +23,12 @@ class TankLevelManager : public Behaviour {
   Ref<Text> enemiesLeft;    // HUD counter: remainingEnemies as a plain number
   int enemySpawnIndex = 1;  // last element brought in; only grows
 
+  static constexpr float kSpawnDelay = 2.6f;     // seconds after a destroyed enemy
+  static constexpr float kCompleteDelay = 3.0f;  // seconds after the last one
+
   void Start() override;
-  // The tank reached the firing point.
+  // The tank reached the firing point: the first enemy, the gun view, and the
+  // tank stays put for the rest of the level.
   void OnPointReached();
   // Exactly once per destroyed enemy of this level.
   void EnemyDown();
@@ -31,6 +37,8 @@ class TankLevelManager : public Behaviour {
   Task LevelComplete();
   Task SpawnEnemy();
   void ShowCount();
+  void StartCompletion();
+  bool completionStarted_ = false;
 };
 
 }  // namespace sc
