@@ -95,19 +95,17 @@ void BuildTutorial(Scene& s, GameManager& gm, const std::vector<SceneObject*>& d
 
 // The gun controls of the stand-in tank and anti-aircraft guns, on the interface's
 // gun buttons (the tank and anti-aircraft gunnery rebind them to their guns).
-void BindStandInGuns(Scene& s) {
-  auto find = [&s](const char* path) { return s.Find(path, true); };
-  auto click = [&](const char* path, std::function<void(StandInGun&)> fn) {
-    if (SceneObject* o = find(path))
-      if (auto* b = o->GetComponent<Button>())
-        b->onClick.Add([fn] {
-          if (StandInGun* gun = StandInGun::OfPlayer()) fn(*gun);
-        });
+void BindStandInGuns(const InGameCanvas& hud) {
+  auto click = [](Button* b, std::function<void(StandInGun&)> fn) {
+    if (!b) return;
+    b->onClick.Add([fn] {
+      if (StandInGun* gun = StandInGun::OfPlayer()) fn(*gun);
+    });
   };
-  click("Canvas/TankHUD/TankPanel/AimButton", [](StandInGun& g) { g.EnterGunView(); });
-  click("Canvas/TankHUD/TankShootPanel/AimBackButton", [](StandInGun& g) { g.LeaveGunView(); });
-  click("Canvas/TankHUD/TankShootPanel/FireButton", [](StandInGun& g) { g.Fire(); });
-  if (SceneObject* aaFire = find("Canvas/AAHUD/AAControls/FireButton")) aaFire->AddComponent<StandInFireButton>();
+  click(hud.tankAim, [](StandInGun& g) { g.EnterGunView(); });
+  click(hud.tankAimBack, [](StandInGun& g) { g.LeaveGunView(); });
+  click(hud.tankFire, [](StandInGun& g) { g.Fire(); });
+  if (hud.aaFire) hud.aaFire->object().AddComponent<StandInFireButton>();
 }
 
 }  // namespace
@@ -125,8 +123,8 @@ SceneBuild BuildGameplay(Scene& s) {
   co_yield 0.3f;
 
   BuildCameras(s, *gm);
-  BuildInGameCanvas(s, gm);
-  BindStandInGuns(s);
+  const InGameCanvas hud = BuildInGameCanvas(s, gm);
+  BindStandInGuns(hud);
   co_yield 0.5f;
 
   // Every level of every mode, inactive until the controller picks one: ten
@@ -170,7 +168,7 @@ SceneBuild BuildGameplay(Scene& s) {
   SceneObject* start = s.CreateObject("LevelStartEvents");
   start->AddComponent<EnableDisableEvents>()->OnEnableEvent.Add([gm] { gm->FadeToBlack(); });
   // The horn button held down sounds the vehicle's horn for as long as it is held.
-  if (SceneObject* horn = s.Find("Canvas/DrivingHUD/HornButton", true)) horn->AddComponent<CarHornButton>();
+  if (hud.horn) hud.horn->object().AddComponent<CarHornButton>();
   co_yield 0.9f;
   // The free-roam coins and their guide line find their way on this mesh.
   BakeGameplayNavMesh(s);

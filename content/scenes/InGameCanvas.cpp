@@ -3,10 +3,10 @@
 //
 //   InGameUIManager            the controller, with the music sources under Music/
 //   Canvas                     the main interface (the gameplay controller's mainCanvas)
-//     HUD                      pause button (every mode)
-//     DrivingHUD               timer, message line, countdown, vehicle controls, buttons
 //     TankHUD                  health bar, drive panel, drag area, gun-view panel
 //     AAHUD                    health bar, gun panel, gun controls
+//     DrivingHUD               timer, message line, countdown, vehicle controls, buttons
+//     HUD                      pause button (every mode), above every HUD
 //     ObjectivePanel, OverHeatWarning
 //     PausePanel, ClearPanel, FailPanel
 //   SpecialUnlockCanvas        race-win progress toward the special vehicles
@@ -57,7 +57,7 @@ void BuildMusic(Scene& s, InGameUIManager& ui) {
 
 }  // namespace
 
-InGameUIManager* BuildInGameCanvas(Scene& s, GameManager* gm) {
+InGameCanvas BuildInGameCanvas(Scene& s, GameManager* gm) {
   if (!gm) gm = s.FindObjectOfType<GameManager>(true);
 
   SceneObject* uiObj = s.CreateObject("InGameUIManager");
@@ -68,12 +68,18 @@ InGameUIManager* BuildInGameCanvas(Scene& s, GameManager* gm) {
   ui->LoadingScreen = s.FindObjectOfType<LoadingScreenManager>(true);
   if (!ui->LoadingScreen) ui->LoadingScreen = BuildLoadingScreen(s, "STEEL CONVOY");
 
+  InGameCanvas handles;
+  handles.ui = ui;
   SceneObject* canvas = MakeCanvas(s, "Canvas", 0);
-  parts::Built b{s, *ui, gm, canvas};
-  parts::BuildTopHud(b);
-  parts::BuildDrivingHud(b);
+  parts::Built b{s, *ui, gm, canvas, handles};
+  // Draw order is tap order: the full-screen aim drag areas of the gun HUDs go
+  // first, so the driving HUD's buttons (shown with the anti-aircraft gun in a
+  // combined level) and the pause button above every HUD take their taps; the
+  // drags get whatever no button takes.
   parts::BuildTankHud(b);
   parts::BuildAAHud(b);
+  parts::BuildDrivingHud(b);
+  parts::BuildTopHud(b);
   parts::BuildMessages(b);
   parts::BuildPausePanel(b);
   parts::BuildClearPanel(b);
@@ -81,24 +87,19 @@ InGameUIManager* BuildInGameCanvas(Scene& s, GameManager* gm) {
   parts::BuildSpecialUnlockCanvas(b);
   parts::BuildFade(b);
 
-  // Desktop keys tap the buttons a finger would.
+  // Desktop keys tap the buttons a finger would, only when a finger could: Escape
+  // and P pause, and resume while the pause panel covers the pause button.
   auto* keys = uiObj->AddComponent<KeyboardShortcuts>();
-  const std::pair<const char*, const char*> shortcuts[] = {
-      {"Escape", "Canvas/HUD/PauseButton"},
-      {"Escape", "Canvas/PausePanel/ResumeButton"},
-      {"P", "Canvas/HUD/PauseButton"},
-      {"C", "Canvas/DrivingHUD/CameraButton"},
-      {"R", "Canvas/DrivingHUD/ResetButton"},
-      {"H", "Canvas/DrivingHUD/HornButton"},
-      {"Return", "Canvas/ClearPanel/NextButton"},
-      {"Return", "Canvas/FailPanel/RestartButton"},
+  const std::pair<const char*, Button*> shortcuts[] = {
+      {"Escape", handles.pause}, {"Escape", handles.resume},    {"P", handles.pause},
+      {"P", handles.resume},     {"C", handles.camera},         {"R", handles.reset},
+      {"H", handles.horn},       {"Return", handles.clearNext}, {"Return", handles.failRestart},
   };
-  for (auto& [key, path] : shortcuts)
-    if (SceneObject* o = s.Find(path, true))
-      if (auto* button = o->GetComponent<Button>()) keys->Bind(key, button);
+  for (auto& [key, button] : shortcuts)
+    if (button) keys->Bind(key, button);
 
   if (gm) gm->mainCanvas = canvas;
-  return ui;
+  return handles;
 }
 
 }  // namespace sc::content

@@ -8,16 +8,34 @@
 
 namespace sc {
 
+class Button;
 class GameManager;
 class InGameUIManager;
 
 namespace content {
 
+// The controls other parts of the scene wire to (gun buttons, horn, keys), handed
+// back by the builder so nothing looks them up by name.
+struct InGameCanvas {
+  InGameUIManager* ui = nullptr;
+  Button* pause = nullptr;   // top right, every mode
+  Button* resume = nullptr;  // pause panel
+  Button* horn = nullptr;    // driving HUD
+  Button* camera = nullptr;
+  Button* reset = nullptr;
+  Button* tankAim = nullptr;      // tank driving view: into the gun view
+  Button* tankAimBack = nullptr;  // tank gun view: back to driving
+  Button* tankFire = nullptr;
+  Button* aaFire = nullptr;
+  Button* clearNext = nullptr;    // clear panel
+  Button* failRestart = nullptr;  // fail panel
+};
+
 // Builds the interface into a scene being built. The gameplay controller's interface
 // fields (timer text, message line, countdown, fade, special-vehicle canvas, main
 // canvas) are set and its on-screen buttons bound: on `gm` when given, else on the
 // GameManager already created in the scene (build it first), else they stay unbound.
-InGameUIManager* BuildInGameCanvas(Scene& s, GameManager* gm = nullptr);
+InGameCanvas BuildInGameCanvas(Scene& s, GameManager* gm = nullptr);
 
 }  // namespace content
 }  // namespace sc

@@ -107,6 +107,7 @@ void BuildTopHud(Built& b) {
   Button* pause = HudButton(b.s, hud, "PauseButton", "pause", "", anchor::TopRight, {-100, -100}, 140);
   InGameUIManager* ui = &b.ui;
   OnClick(pause, b.ui, [ui] { ui->OnPauseButton(); });
+  b.handles.pause = pause;
   b.ui.allUICanvas.push_back(hud);
 }
 
@@ -161,6 +162,9 @@ void BuildDrivingHud(Built& b) {
       HudButton(s, hud, "RadioStopButton", "sound", "RADIO OFF", anchor::TopLeft, {450, -195}, 150, palette::Olive);
   radioOff->object().SetActive(false);
   b.ui.RadioStartButton = &radioOn->object();
+  b.handles.horn = horn;
+  b.handles.camera = camera;
+  b.handles.reset = reset;
 
   InGameUIManager* ui = &b.ui;
   SceneObject* onObj = &radioOn->object();
@@ -223,7 +227,8 @@ void BuildTankHud(Built& b) {
   joystick->handle = stickHandle->rect();
   joystick->deadZone = 0.1f;
   ui._JoyStick = joystick;
-  HudButton(s, drive, "AimButton", "crosshair", "AIM", anchor::BottomRight, {-220, 250}, 230, palette::Olive);
+  b.handles.tankAim =
+      HudButton(s, drive, "AimButton", "crosshair", "AIM", anchor::BottomRight, {-220, 250}, 230, palette::Olive);
   drive->SetActive(false);
   ui.tankPanel = drive;
 
@@ -232,12 +237,12 @@ void BuildTankHud(Built& b) {
   Image* cross = Panel(s, gun, "Crosshair", anchor::Center, {0, 0}, {190, 190}, colors::White, 0, "crosshair");
   cross->raycastTarget = false;
   ui.tankCrosshair = cross;
-  FireButton(s, gun, "FIRE", {-220, 250}, 250);
+  b.handles.tankFire = FireButton(s, gun, "FIRE", {-220, 250}, 250);
   // The ammunition mark under the sight flashes with it on a hit.
   Image* shell = Panel(s, gun, "TankBullet", anchor::Center, {0, -150}, {64, 64}, colors::White, 0, "fire");
   shell->raycastTarget = false;
   ui.tankBullet = shell;
-  HudButton(s, gun, "AimBackButton", "close", "DRIVE", anchor::BottomRight, {-500, 190}, 160);
+  b.handles.tankAimBack = HudButton(s, gun, "AimBackButton", "close", "DRIVE", anchor::BottomRight, {-500, 190}, 160);
 
   Button* autoShoot = HudButton(s, gun, "AutoShootButton", "", "", anchor::BottomRight, {-500, 400}, 160);
   Text* on =
@@ -276,7 +281,10 @@ void BuildAAHud(Built& b) {
 
   SceneObject* controls = Fill(s, hud, "AAControls");
   DragArea(s, controls, "DragArea");
-  FireButton(s, controls, "HOLD TO FIRE", {-230, 260}, 270);
+  b.handles.aaFire = FireButton(s, controls, "HOLD TO FIRE", {-230, 260}, 270);
+  ui.aaFireButton = b.handles.aaFire->object().GetComponent<RectTransform>();
+  // Above the driving HUD's horn, below the pause button.
+  ui.aaFireWithDriving = {-230, 720};
   controls->SetActive(false);
   ui.aaControlsPanel = controls;
 

@@ -132,6 +132,7 @@ void BuildPausePanel(Built& b) {
       PanelButton(s, pause, "RestartButton", "RESTART", "restart", {-380, 20}, {520, 120}, palette::Olive);
   Button* menu = PanelButton(s, pause, "MainMenuButton", "MAIN MENU", "home", {-380, -130}, {520, 120}, palette::Steel);
   OnClick(resume, ui, [u] { u->OnResumeButton(); });
+  b.handles.resume = resume;
   OnClick(restart, ui, [u] { u->OnRestartButton(); });
   OnClick(menu, ui, [u] { u->OnMainMenuButton(); });
 
@@ -209,6 +210,7 @@ void BuildClearPanel(Built& b) {
   OnClick(menu, ui, [u] { u->OnMainMenuButton(); });
   OnClick(restart, ui, [u] { u->OnRestartButton(); });
   OnClick(next, ui, [u] { u->NextButtonImplementation(); });
+  b.handles.clearNext = next;
   ui.nextButton = &next->object();
 
   // A watched rewarded ad pays the level's coins again; the offer goes once used.
@@ -239,6 +241,7 @@ void BuildFailPanel(Built& b) {
   Button* restart = PanelButton(s, fail, "RestartButton", "RETRY", "restart", {200, -210}, {340, 120}, palette::Good);
   OnClick(menu, ui, [u] { u->OnMainMenuButton(); });
   OnClick(restart, ui, [u] { u->OnRestartButton(); });
+  b.handles.failRestart = restart;
   AdsAfterPanel(*fail, {menu, restart});
   fail->SetActive(false);
   ui.failPanel = fail;

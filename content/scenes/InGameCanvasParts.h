@@ -1,10 +1,11 @@
 #pragma once
 // The pieces of the in-game interface builder (InGameCanvas.cpp), split so each
-#include <functional>
 // file stays readable: HUDs in InGameCanvasHud.cpp, panels in InGameCanvasPanels.cpp.
 // Only the builder includes this.
+#include <functional>
 #include <string>
 
+#include "content/scenes/InGameCanvas.h"
 #include "content/scenes/UiBuilder.h"
 #include "engine/core/Scene.h"
 
@@ -16,12 +17,13 @@ class InGameUIManager;
 namespace content::parts {
 
 // What every piece needs: the scene, the controller whose fields it sets, the
-// gameplay controller (may be null) and the main canvas.
+// gameplay controller (may be null), the main canvas and the handles it fills in.
 struct Built {
   Scene& s;
   InGameUIManager& ui;
   GameManager* gm;
   SceneObject* canvas;
+  InGameCanvas& handles;
 };
 
 // A round HUD button: a dark disc, an icon and an optional caption below it.

@@ -43,19 +43,22 @@ SceneBuild BuildSplash(Scene& s) {
         46, palette::Khaki);
   co_yield 0.4f;
 
-  // Consent panel: the buttons work while the menu loads behind it.
-  Image* privacy = Panel(s, canvas, "PrivacyPanel", anchor::Center, {0, -160}, {1100, 360}, palette::Panel, 24);
+  // Consent panel, on a canvas of its own above the loader (sort order 50), so it
+  // stays answerable while the menu loads. The read buttons sit in a row under the
+  // message and the answers in a row below them: no control overlaps another.
+  SceneObject* consent = MakeCanvas(s, "ConsentCanvas", 60);
+  Image* privacy = Panel(s, consent, "PrivacyPanel", anchor::Center, {0, -160}, {1100, 460}, palette::Panel, 24);
   Label(s, &privacy->object(), "Message",
         "We keep your progress on this device. Read our policy and terms, then accept to play.", anchor::Top, {0, -90},
         {1000, 140}, 36);
-  Button* accept =
-      MakeButton(s, &privacy->object(), "AcceptButton", "ACCEPT", anchor::Bottom, {-300, 70}, {300, 90}, palette::Good);
-  Button* reject =
-      MakeButton(s, &privacy->object(), "RejectButton", "REJECT", anchor::Bottom, {300, 70}, {300, 90}, palette::Bad);
-  Button* policy = MakeButton(s, &privacy->object(), "PolicyButton", "POLICY", anchor::Bottom, {-100, 70}, {180, 90},
+  Button* policy = MakeButton(s, &privacy->object(), "PolicyButton", "POLICY", anchor::Bottom, {-150, 210}, {240, 70},
                               palette::Steel, 32);
-  Button* terms = MakeButton(s, &privacy->object(), "TermsButton", "TERMS", anchor::Bottom, {100, 70}, {180, 90},
+  Button* terms = MakeButton(s, &privacy->object(), "TermsButton", "TERMS", anchor::Bottom, {150, 210}, {240, 70},
                              palette::Steel, 32);
+  Button* accept =
+      MakeButton(s, &privacy->object(), "AcceptButton", "ACCEPT", anchor::Bottom, {-220, 80}, {300, 90}, palette::Good);
+  Button* reject =
+      MakeButton(s, &privacy->object(), "RejectButton", "REJECT", anchor::Bottom, {220, 80}, {300, 90}, palette::Bad);
   co_yield 0.7f;
 
   BuildAudioManager(s);

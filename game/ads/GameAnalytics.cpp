@@ -1,5 +1,6 @@
 #include "game/ads/GameAnalytics.h"
 
+#include "game/core/GameManager.h"
 #include "game/core/PrefKeys.h"
 #include "kits/analytics/Analytics.h"
 
@@ -7,27 +8,36 @@ namespace sc {
 
 void GameAnalytics::CustomAnalytics(const std::string& str) { Analytics::LogEvent(str); }
 
-std::string GameAnalytics::InGameEventName(const std::string& action) {
-  if (Prefs::GetInt(keys::IsJeepLevel, 0) != 0)
-    return "Mode1" + action + std::to_string(Prefs::GetInt(keys::selectedJeepLevel, 0));
-  if (Prefs::GetInt(keys::IsTankLevel, 0) != 0)
-    return "Mode2" + action + std::to_string(Prefs::GetInt(keys::selectedTankLevel, 0));
-  if (Prefs::GetInt(keys::IsAALevel, 0) != 0)
-    return "Mode3" + action + std::to_string(Prefs::GetInt(keys::selectedAALevel, 0));
+namespace {
+
+// The tag and level of the mode being played (GameManager's one rule), or "" and 0.
+std::string ModeTag(int& level) {
+  switch (GameManager::PlayedMode()) {
+    case PlayMode::Driving:
+      level = Prefs::GetInt(keys::selectedJeepLevel, 0);
+      return "Mode1";
+    case PlayMode::Tank:
+      level = Prefs::GetInt(keys::selectedTankLevel, 0);
+      return "Mode2";
+    case PlayMode::AntiAircraft:
+      level = Prefs::GetInt(keys::selectedAALevel, 0);
+      return "Mode3";
+    case PlayMode::None:
+      break;
+  }
+  level = 0;
   return "";
 }
 
-std::string GameAnalytics::StartedLevelEventName() {
-  // The gameplay controller's order: a positive tank flag wins, then any driving
-  // flag, then any anti-aircraft flag.
-  if (Prefs::GetInt(keys::IsTankLevel, 0) > 0)
-    return "Mode2StartedLevel" + std::to_string(Prefs::GetInt(keys::selectedTankLevel, 0));
-  if (Prefs::GetInt(keys::IsJeepLevel, 0) != 0)
-    return "Mode1StartedLevel" + std::to_string(Prefs::GetInt(keys::selectedJeepLevel, 0));
-  if (Prefs::GetInt(keys::IsAALevel, 0) != 0)
-    return "Mode3StartedLevel" + std::to_string(Prefs::GetInt(keys::selectedAALevel, 0));
-  return "";
+}  // namespace
+
+std::string GameAnalytics::InGameEventName(const std::string& action) {
+  int level = 0;
+  std::string tag = ModeTag(level);
+  return tag.empty() ? "" : tag + action + std::to_string(level);
 }
+
+std::string GameAnalytics::StartedLevelEventName() { return InGameEventName("StartedLevel"); }
 
 std::string GameAnalytics::CustomAnalytic(const std::string& str) {
   std::string name = InGameEventName(str);

@@ -11,11 +11,11 @@ class GameAnalytics {
  public:
   // Sends `str` unchanged as an event name.
   static void CustomAnalytics(const std::string& str);
-  // In-game action: the first set flag in the order driving, tank, anti-aircraft
-  // gives the tag and the level key. Returns the name sent, or "" with no flag set.
+  // In-game action: the mode being played (GameManager::PlayedMode, the same rule
+  // as the level dispatch) gives the tag and the level key. Returns the name sent,
+  // or "" with no mode.
   static std::string CustomAnalytic(const std::string& str);
-  // The level-start event: the tank flag first, then driving, then anti-aircraft
-  // (the gameplay controller's order). Returns the name sent, or "" with no mode.
+  // The level-start event of the mode being played. Returns the name sent, or "".
   static std::string StartedLevel();
 
   // The names without sending them.

@@ -39,17 +39,28 @@ void GameManager::Awake() {
   if (Time::timeScale() == 0) Time::SetTimeScale(1);
   if (AudioListener::pause()) AudioListener::SetPause(false);
 
-  int tank = Prefs::GetInt(keys::IsTankLevel, 0);
-  int jeep = Prefs::GetInt(keys::IsJeepLevel, 0);
-  int aa = Prefs::GetInt(keys::IsAALevel, 0);
+  switch (PlayedMode()) {
+    case PlayMode::Tank:
+      StartTankMode();
+      break;
+    case PlayMode::Driving:
+      StartJeepMode();
+      break;
+    case PlayMode::AntiAircraft:
+      StartAAMode();
+      break;
+    case PlayMode::None:
+      break;
+  }
+}
+
+PlayMode GameManager::PlayedMode() {
   // Two flags can be set when the player picked levels in two lists during one
   // menu visit: the tank mode wins, then driving, then anti-aircraft.
-  if (tank > 0)
-    StartTankMode();
-  else if (jeep != 0)
-    StartJeepMode();
-  else if (aa != 0)
-    StartAAMode();
+  if (Prefs::GetInt(keys::IsTankLevel, 0) > 0) return PlayMode::Tank;
+  if (Prefs::GetInt(keys::IsJeepLevel, 0) != 0) return PlayMode::Driving;
+  if (Prefs::GetInt(keys::IsAALevel, 0) != 0) return PlayMode::AntiAircraft;
+  return PlayMode::None;
 }
 
 SceneObject* GameManager::PickLevel(std::vector<Ref<SceneObject>>& levels, int& n, const char* mode,
@@ -69,6 +80,17 @@ SceneObject* GameManager::PickLevel(std::vector<Ref<SceneObject>>& levels, int& 
   return levels[0];
 }
 
+bool GameManager::VehicleOwned(int v) const {
+  // Vehicle 0 is the starting tank, always owned; special vehicle i sits at i + 1
+  // and is owned when free or bought (its ownership key is the asset's name). A
+  // vehicle without its data is not known to be owned.
+  if (v == 0) return true;
+  size_t i = static_cast<size_t>(v - 1);
+  if (v < 1 || i >= VehicleData.size() || !VehicleData[i]) return false;
+  const TankMetaData& d = *VehicleData[i];
+  return d.price == 0 || Prefs::GetInt(d.name, 0) != 0;
+}
+
 void GameManager::StartTankMode() {
   int n = Prefs::GetInt(keys::selectedTankLevel, 0);
   SceneObject* level = PickLevel(TankLevels, n, "tank", keys::selectedTankLevel);
@@ -79,6 +101,11 @@ void GameManager::StartTankMode() {
   int v = Prefs::GetInt(keys::SelectedVehicle, 0);
   if (v < 0 || v >= static_cast<int>(cars.size())) {
     Log::Warning("vehicle {} does not exist ({} vehicles); spawning vehicle 0", v, cars.size());
+    v = 0;
+  } else if (!VehicleOwned(v)) {
+    // The shop stores only owned vehicles, so this is a damaged or older store: the
+    // level never hands out a tank that was not bought.
+    Log::Warning("vehicle {} is not owned; spawning the starting tank", v);
     v = 0;
   }
   Transform* spawn = level->transform().GetChild(0);
@@ -132,7 +159,12 @@ void GameManager::StartAAMode() {
 void GameManager::Start() {
   if (AudioManager::Instance && AudioManager::Instance->sfXSource && AudioManager::Instance->sfXSource->mute)
     AudioManager::Instance->sfXSource->mute = false;
-  if (Prefs::GetInt(keys::FirstStart, 0) == 0) {
+  // The first-run tutorial teaches the driving controls, so it belongs to driving
+  // level 1 only: its hints and arrows over a gun HUD would point at the wrong
+  // buttons.
+  const bool drivingLevel1 =
+      PlayedMode() == PlayMode::Driving && currentLevel && !jeepLevels.empty() && currentLevel == jeepLevels[0];
+  if (drivingLevel1 && Prefs::GetInt(keys::FirstStart, 0) == 0) {
     for (size_t i : {0u, 1u, 2u, 4u})
       if (i < tutorialSequenceStart.size() && tutorialSequenceStart[i]) tutorialSequenceStart[i]->SetActive(true);
   }

@@ -26,8 +26,17 @@ class AICarController;
 class TankLevelManager;
 class FreeRoamManager;
 
+// The mode a gameplay scene plays, decided once from the stored mode flags.
+enum class PlayMode { None, Driving, Tank, AntiAircraft };
+
 class GameManager : public Behaviour {
  public:
+  // The one rule for which mode is played: "IsTankLevel" above 0 wins, then
+  // "IsJeepLevel" non-zero, then "IsAALevel" non-zero, else none. The level
+  // dispatch, NEXT, restart and the level analytics all use it, so a damaged store
+  // with two flags set never plays one mode and advances another.
+  static PlayMode PlayedMode();
+
   // The scene's controller: the first one created registers; cleared when it goes.
   static inline Ref<GameManager> Instance;
 
@@ -136,6 +145,8 @@ class GameManager : public Behaviour {
   // Element n - 1 of a mode's level list, or level 1 (with one log line) when n is
   // outside the list; null only when the list is empty.
   SceneObject* PickLevel(std::vector<Ref<SceneObject>>& levels, int& n, const char* mode, const char* levelKey);
+  // True for the starting tank and for a special vehicle that is free or bought.
+  bool VehicleOwned(int v) const;
   void StartTankMode();
   void StartJeepMode();
   void StartAAMode();

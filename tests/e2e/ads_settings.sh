@@ -23,7 +23,8 @@ grep -qF "$secret" "$tmp/err" "$tmp/a.log" && fail "the sdk key's value was writ
 grep -qF "settings: read $tmp/good.json" "$tmp/err" || { cat "$tmp/err"; fail "the config file was not read"; }
 
 printf '{"ads": {"sdkKey": "abc' >"$tmp/bad.json"
-"$exe" --headless --seconds 4 --save "$tmp/b/prefs.db" --config "$tmp/bad.json" 2>"$tmp/err"
+# A fresh store keeps the consent panel up a few seconds before the menu loads.
+"$exe" --headless --seconds 8 --save "$tmp/b/prefs.db" --config "$tmp/bad.json" 2>"$tmp/err"
 rc=$?
 [ $rc -eq 0 ] || { cat "$tmp/err"; fail "a damaged config stopped the run ($rc)"; }
 [ "$(grep -c "$tmp/bad.json" "$tmp/err")" -eq 1 ] || { cat "$tmp/err"; fail "not exactly one line about the damaged file"; }

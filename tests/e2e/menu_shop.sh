@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The tank shop through the real menu: with exactly the price in coins a tank is
 # bought (coins 0, owned, selected, the select button shown); a dearer one is
-# refused with the "not enough coins" pop-up and nothing of the purchase is stored,
-# though browsing to it still selects it. A later visit shows the bought tank owned.
+# refused with the "not enough coins" pop-up and nothing of the purchase is stored;
+# browsing to a locked tank never makes it the choice. A later visit shows the
+# bought tank, the last owned one chosen, owned.
 # A finger held on the tank hides the browse and buy controls until it lifts.
 set -u
 exe="$1"
@@ -17,6 +18,7 @@ cat >"$tmp/setup.txt" <<'SCRIPT'
 set-pref FirstStart int 1
 set-pref HighestJeepLevelCleared int 5
 set-pref Coins int 5000
+set-pref SelectedVehicle int 0
 quit
 SCRIPT
 "$exe" --headless --offline --scene MainMenu --save "$save" --script "$tmp/setup.txt" --seconds 30 2>"$tmp/err" ||
@@ -41,7 +43,7 @@ expect-inactive Canvas/TankSelectPanel/Shop
 release Canvas/TankSelectPanel/TouchArea
 expect-active Canvas/TankSelectPanel/Shop/NextButton
 click Canvas/TankSelectPanel/Shop/NextButton
-expect-pref SelectedVehicle 1
+expect-pref SelectedVehicle 0
 expect-text Canvas/TankSelectPanel/Shop/BuyButton/Amount 5000
 expect-inactive Canvas/TankSelectPanel/Shop/PlayButton
 click Canvas/TankSelectPanel/Shop/BuyButton
@@ -52,7 +54,7 @@ expect-text Canvas/TopHeader/Coins/Value 0
 expect-inactive Canvas/BuyPopup
 wait-active Canvas/TankSelectPanel/Shop/PlayButton 2
 click Canvas/TankSelectPanel/Shop/NextButton
-expect-pref SelectedVehicle 2
+expect-pref SelectedVehicle 1
 expect-text Canvas/TankSelectPanel/Shop/BuyButton/Amount 8000
 click Canvas/TankSelectPanel/Shop/BuyButton
 wait-active Canvas/BuyPopup/OkButton 2
@@ -81,11 +83,11 @@ click "Daily Rewards Landscape/Window/CloseWindowButton"
 click Canvas/MainMenuPanel/PlayButton
 click Canvas/ModeSelectPanel/TankModeButton
 wait-active Canvas/TankSelectPanel/Shop/PrevButton 5
-# the last choice (the refused tank) is shown again; one step back is the bought one
-expect-inactive Canvas/TankSelectPanel/Shop/PlayButton
-click Canvas/TankSelectPanel/Shop/PrevButton
+# the last owned choice (the bought tank) is shown again, not the refused one
 wait-active Canvas/TankSelectPanel/Shop/PlayButton 2
 expect-inactive Canvas/TankSelectPanel/Shop/BuyButton
+click Canvas/TankSelectPanel/Shop/NextButton
+expect-inactive Canvas/TankSelectPanel/Shop/PlayButton
 quit
 SCRIPT
 "$exe" --headless --offline --scene MainMenu --save "$save" --script "$tmp/again.txt" --seconds 60 2>"$tmp/err" ||

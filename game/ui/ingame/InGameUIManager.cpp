@@ -14,6 +14,8 @@
 #include "game/core/LoadingScreenManager.h"
 #include "game/core/PrefKeys.h"
 #include "game/ui/ingame/PlayerGunLink.h"
+#include "kits/ads/AdMediation.h"
+#include "kits/ads/HouseAdView.h"
 #include "kits/vehicle/CarController.h"
 #include "kits/vehicle/VehicleSceneManager.h"
 
@@ -40,11 +42,24 @@ void InGameUIManager::Awake() {
   hintInterval = 6;
   // The newest manager wins: a reloaded gameplay scene brings its own.
   Instance = this;
+  // A full-screen ad from the menu's PLAY can still be up when the level starts.
+  // The ad view holds the game clock while its card is up, but the gameplay
+  // controller let go of the time scale it found at 0 (a pause carried over), so
+  // the level would run behind the ad: hold it again, before the first frame,
+  // until the card closes and the view gives the clock back.
+  if (HouseAdView* view = AdMediation::view();
+      view && view->holdGameClock && view->presentingFullscreen() && Time::timeScale() > 0)
+    Time::SetTimeScale(0);
 }
 
 void InGameUIManager::Start() {
-  if (Prefs::GetInt(keys::IsAALevel, 0) != 0) OnAAStart();
-  if (Prefs::GetInt(keys::IsJeepLevel, 0) != 0) OnJeepStart();
+  const bool aa = Prefs::GetInt(keys::IsAALevel, 0) != 0;
+  const bool jeep = Prefs::GetInt(keys::IsJeepLevel, 0) != 0;
+  if (aa) OnAAStart();
+  if (jeep) OnJeepStart();
+  // Both HUDs at once: the gun's fire button makes room for the pedals, so every
+  // control keeps a spot of its own.
+  if (aa && jeep && aaFireButton) aaFireButton->anchoredPosition = aaFireWithDriving;
   switch (Prefs::GetInt(keys::Controls, 0)) {
     case 0:
       OnArrowControllerButton();

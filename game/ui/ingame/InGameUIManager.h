@@ -90,6 +90,10 @@ class InGameUIManager : public Behaviour {
   float hintInterval = 0;  // idle time before hints show; 6 on creation
   std::vector<Ref<SceneObject>> tankHints;
   std::vector<Ref<SceneObject>> AAHints;
+  // The anti-aircraft gun's fire button and where it goes when the driving HUD is
+  // shown with the gun (its pedals take the same corner).
+  Ref<RectTransform> aaFireButton;
+  Vec2 aaFireWithDriving{0, 0};
 
   // --- Engine callbacks ---------------------------------------------------------------
   void Awake() override;  // hint timers and Instance

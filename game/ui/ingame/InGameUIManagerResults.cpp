@@ -186,16 +186,21 @@ void InGameUIManager::OnTimeout() {
 
 void InGameUIManager::NextButtonImplementation() {
   HideBannerNative();
-  int tank = Prefs::GetInt(keys::IsTankLevel, 0);
-  int jeep = Prefs::GetInt(keys::IsJeepLevel, 0);
-  int aa = Prefs::GetInt(keys::IsAALevel, 0);
   CustomAnalytic("NextLevel");
-  if (tank != 0)
-    OnTankNextButton();
-  else if (jeep != 0)
-    OnJeepNextButton();
-  else if (aa != 0)
-    OnAANextButton();
+  // NEXT advances the level that was played (the dispatch's own rule).
+  switch (GameManager::PlayedMode()) {
+    case PlayMode::Tank:
+      OnTankNextButton();
+      break;
+    case PlayMode::Driving:
+      OnJeepNextButton();
+      break;
+    case PlayMode::AntiAircraft:
+      OnAANextButton();
+      break;
+    case PlayMode::None:
+      break;
+  }
 }
 
 namespace {

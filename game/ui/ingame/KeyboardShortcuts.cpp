@@ -4,11 +4,19 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 
 namespace sc {
 
 bool KeyboardShortcuts::Usable(const Button* b) {
-  return b && b->isActiveAndEnabled() && b->object().activeInHierarchy() && b->IsInteractable();
+  if (!b || !b->isActiveAndEnabled() || !b->object().activeInHierarchy() || !b->IsInteractable()) return false;
+  // A finger at the button's centre must land on the button (or its icon and
+  // caption): a panel over it (paused, time up, level clear) takes the tap, so it
+  // takes the key as well.
+  const auto* rect = b->object().GetComponent<RectTransform>();
+  if (!rect) return false;
+  SceneObject* top = EventSystem::RaycastTop(rect->WorldRect().center());
+  return top && (top == &b->object() || top->transform().IsChildOf(b->object().transform()));
 }
 
 void KeyboardShortcuts::Update() {

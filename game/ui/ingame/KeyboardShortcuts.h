@@ -1,6 +1,7 @@
 #pragma once
 // Desktop keys for on-screen buttons: a key press taps the button it is bound to,
-// exactly as a finger would, so a hidden or locked button ignores its key too.
+// exactly as a finger would, so a hidden, locked or covered button (a panel over
+// it at its centre) ignores its key too.
 #include <string>
 #include <vector>
 
@@ -23,7 +24,8 @@ class KeyboardShortcuts : public Behaviour {
   void Bind(const std::string& key, Button* button) { bindings.push_back({key, button}); }
   void Update() override;
 
-  // True when a tap on the button would reach it.
+  // True when a tap at the button's centre would reach it: active, interactable
+  // and the topmost target there (the button or one of its own children).
   static bool Usable(const Button* b);
 };
 

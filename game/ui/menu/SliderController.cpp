@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/EventSystem.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/PrefKeys.h"
@@ -90,14 +91,35 @@ void SliderController::StepSfx(float delta) {
   if (sfxValueDisplay) sfxValueDisplay->SetText(ButtonForm(audio->sfXSource->volume));
 }
 
-void SliderController::IncreaseMusic() { StepMusic(kStep); }
-void SliderController::DecreaseMusic() { StepMusic(-kStep); }
-void SliderController::IncreaseSfx() { StepSfx(kStep); }
-void SliderController::DecreaseSfx() { StepSfx(-kStep); }
-void SliderController::IncreaseMusicHold() { StepMusic(kHoldStep); }
-void SliderController::DecreaseMusicHold() { StepMusic(-kHoldStep); }
-void SliderController::IncreaseSfxHold() { StepSfx(kHoldStep); }
-void SliderController::DecreaseSfxHold() { StepSfx(-kHoldStep); }
+void SliderController::Tap(StepButton which, float delta) {
+  // The click that ends a held press belongs to the hold, which has stepped already.
+  if (heldButton == which) {
+    heldButton = StepButton::None;
+    return;
+  }
+  heldButton = StepButton::None;
+  (which == StepButton::MusicUp || which == StepButton::MusicDown) ? StepMusic(delta) : StepSfx(delta);
+}
+
+void SliderController::Hold(StepButton which, float delta) {
+  heldButton = which;
+  (which == StepButton::MusicUp || which == StepButton::MusicDown) ? StepMusic(delta) : StepSfx(delta);
+}
+
+void SliderController::Update() {
+  // A held finger that slid off its button lifts without a click; the next tap is
+  // a tap again.
+  if (heldButton != StepButton::None && EventSystem::activePointers() == 0) heldButton = StepButton::None;
+}
+
+void SliderController::IncreaseMusic() { Tap(StepButton::MusicUp, kStep); }
+void SliderController::DecreaseMusic() { Tap(StepButton::MusicDown, -kStep); }
+void SliderController::IncreaseSfx() { Tap(StepButton::SfxUp, kStep); }
+void SliderController::DecreaseSfx() { Tap(StepButton::SfxDown, -kStep); }
+void SliderController::IncreaseMusicHold() { Hold(StepButton::MusicUp, kHoldStep); }
+void SliderController::DecreaseMusicHold() { Hold(StepButton::MusicDown, -kHoldStep); }
+void SliderController::IncreaseSfxHold() { Hold(StepButton::SfxUp, kHoldStep); }
+void SliderController::DecreaseSfxHold() { Hold(StepButton::SfxDown, -kHoldStep); }
 
 void SliderController::OnSoundSaveButton() {
   AudioManager* audio = AudioManager::Instance.get();

@@ -33,6 +33,7 @@ class SliderController : public Behaviour {
   static constexpr float kHoldStep = 0.25f;
 
   void Start() override;
+  void Update() override;  // forgets a hold once no finger is down
 
   void MusicVolume();
   void SfxVolume();
@@ -53,6 +54,13 @@ class SliderController : public Behaviour {
   static std::string ButtonForm(float volume);
 
  private:
+  // The volume buttons: a press that is held steps by kHoldStep once, and the
+  // release of that same press is then not also a tap (its click is swallowed).
+  enum class StepButton { None, MusicUp, MusicDown, SfxUp, SfxDown };
+  void Tap(StepButton which, float delta);
+  void Hold(StepButton which, float delta);
+  StepButton heldButton = StepButton::None;
+
   void StepMusic(float delta);
   void StepSfx(float delta);
   void SetBgm(float volume);

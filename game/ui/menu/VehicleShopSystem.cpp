@@ -73,6 +73,13 @@ void VehicleShopSystem::Update() {
   if (Health) Health->SetFillAmount(StatFill(d->TankHealth));
 }
 
+void VehicleShopSystem::StoreIfOwned() {
+  // Only an owned vehicle becomes the player's choice: browsing past a locked one
+  // keeps the last owned one chosen, which is what the next tank level spawns.
+  TankMetaData* d = Current();
+  if (d && d->isUnlocked) Prefs::SetInt(keys::SelectedVehicle, currentVehicleIndex);
+}
+
 void VehicleShopSystem::ChangeNext() {
   const int count = static_cast<int>(VehicleModels.size());
   if (count == 0) return;
@@ -80,7 +87,7 @@ void VehicleShopSystem::ChangeNext() {
   currentVehicleIndex = currentVehicleIndex + 1 >= count ? 0 : currentVehicleIndex + 1;
   ShowModel(currentVehicleIndex, true);
   MakeActiveVehicle(currentVehicleIndex);
-  Prefs::SetInt(keys::SelectedVehicle, currentVehicleIndex);
+  StoreIfOwned();
   PlaySfx("Button Click");
 }
 
@@ -91,7 +98,7 @@ void VehicleShopSystem::ChangePrevious() {
   currentVehicleIndex = currentVehicleIndex <= 0 ? count - 1 : currentVehicleIndex - 1;
   MakeActiveVehicle(currentVehicleIndex);
   ShowModel(currentVehicleIndex, true);
-  Prefs::SetInt(keys::SelectedVehicle, currentVehicleIndex);
+  StoreIfOwned();
   PlaySfx("Button Click");
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The tank showroom: one model per vehicle, next and previous buttons that wrap,
 // four stat bars and, for a vehicle not owned yet, its price and a buy button.
-// The vehicle shown last is the player's choice ("SelectedVehicle"), which the
-// gameplay scene spawns in the tank mode; only an owned vehicle shows the play
-// button, so a locked one cannot be taken into a level.
+// The owned vehicle shown last is the player's choice ("SelectedVehicle"), which
+// the gameplay scene spawns in the tank mode; browsing to a locked one leaves the
+// choice as it was, and only an owned vehicle shows the play button.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -48,6 +48,7 @@ class VehicleShopSystem : public Behaviour {
   TankMetaData* Current() const;
   void ShowModel(int index, bool on);
   void MakeActiveVehicle(int index);
+  void StoreIfOwned();
 };
 
 }  // namespace sc

@@ -38,7 +38,7 @@ class InGameCanvasTest : public test::SceneFixture {
     InGameUIManager* ui = nullptr;
     {
       BuildScope scope(scene());
-      ui = content::BuildInGameCanvas(scene());
+      ui = content::BuildInGameCanvas(scene()).ui;
     }
     Step();
     return ui;

@@ -1,5 +1,5 @@
-// Event names: mode tag + action + level, the in-game events testing the driving
-// flag first and the level-start event the tank flag first.
+// Event names: mode tag + action + level, every event naming the mode the level
+// dispatch plays (a positive tank flag, then driving, then anti-aircraft).
 #include <gtest/gtest.h>
 
 #include "game/ads/GameAnalytics.h"
@@ -38,8 +38,10 @@ TEST_F(GameAnalyticsTest, Names) {
       {"driving", 1, 0, 0, "WinLevel", "Mode1WinLevel3", "Mode1StartedLevel3"},
       {"tank", 0, 1, 0, "FailLevel", "Mode2FailLevel7", "Mode2StartedLevel7"},
       {"anti-aircraft", 0, 0, 1, "PauseLevel", "Mode3PauseLevel2", "Mode3StartedLevel2"},
-      // Both flags: the level start tests the tank flag first, in-game events driving.
-      {"driving and tank", 1, 1, 0, "WinLevel", "Mode1WinLevel3", "Mode2StartedLevel7"},
+      // Both flags: the tank level is played, so every event speaks of it.
+      {"driving and tank", 1, 1, 0, "WinLevel", "Mode2WinLevel7", "Mode2StartedLevel7"},
+      // A damaged negative tank flag plays the driving level, and says so.
+      {"tank -1 and driving", 1, -1, 0, "NextLevel", "Mode1NextLevel3", "Mode1StartedLevel3"},
       {"tank and anti-aircraft", 0, 1, 1, "ResumeLevel", "Mode2ResumeLevel7", "Mode2StartedLevel7"},
       {"no mode", 0, 0, 0, "PauseLevel", "", ""},
   };

@@ -94,6 +94,16 @@ class GameManagerTest : public test::SceneFixture {
     return out;
   }
 
+  // The special vehicles behind the starting tank: A costs coins, B is free.
+  static std::vector<TankMetaDataRef> Specials() {
+    auto a = std::make_shared<TankMetaData>();
+    a->name = "SpecialA";
+    a->price = 5000;
+    auto b = std::make_shared<TankMetaData>();
+    b->name = "SpecialB";
+    return {a, b};
+  }
+
   std::vector<const Template*> tanks;
   GameManager* gm = nullptr;
   SceneObject* canvas = nullptr;
@@ -203,6 +213,35 @@ TEST_F(GameManagerTest, LevelNumbersOutsideTheListFallBackToLevelOne) {
   }
 }
 
+// One rule names the mode being played; the dispatch, NEXT, restart and the level
+// analytics all ask it, so a damaged store cannot play one mode and advance another.
+TEST_F(GameManagerTest, OneRuleNamesTheModeBeingPlayed) {
+  struct Case {
+    int jeep, tank, aa;
+    PlayMode mode;
+    const char* activeLevel;  // what the dispatch opens
+  };
+  const Case cases[] = {
+      {1, 0, 0, PlayMode::Driving, "JeepLevel2"},     {0, 1, 0, PlayMode::Tank, "TankLevel2"},
+      {0, 0, 1, PlayMode::AntiAircraft, "AALevel2"},  {1, 1, 1, PlayMode::Tank, "TankLevel2"},
+      {1, -1, 0, PlayMode::Driving, "JeepLevel2"},  // a damaged tank flag is not set
+      {0, -1, 1, PlayMode::AntiAircraft, "AALevel2"}, {0, 0, 0, PlayMode::None, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.jeep << "/" << c.tank << "/" << c.aa);
+    Engine::Reset();
+    Prefs::OpenInMemory();
+    Prefs::SetInt(keys::IsJeepLevel, c.jeep);
+    Prefs::SetInt(keys::IsTankLevel, c.tank);
+    Prefs::SetInt(keys::IsAALevel, c.aa);
+    for (const char* key : {keys::selectedJeepLevel.name, keys::selectedTankLevel.name, keys::selectedAALevel.name})
+      Prefs::SetInt(key, 2);
+    EXPECT_EQ(GameManager::PlayedMode(), c.mode);
+    Build();
+    EXPECT_EQ(gm->currentLevel ? gm->currentLevel->name() : std::string(), c.activeLevel ? c.activeLevel : "");
+  }
+}
+
 TEST_F(GameManagerTest, AModeWithoutLevelsOpensNothing) {
   Prefs::SetInt(keys::IsAALevel, 1);
   Prefs::SetInt(keys::selectedAALevel, 1);
@@ -215,7 +254,12 @@ TEST_F(GameManagerTest, TankModeSpawnsTheSelectedTankAtTheLevelStart) {
   Prefs::SetInt(keys::IsTankLevel, 1);
   Prefs::SetInt(keys::selectedTankLevel, 2);
   Prefs::SetInt(keys::SelectedVehicle, 1);
-  Build();
+  Prefs::SetInt("SpecialA", 1);
+  {
+    BuildScope scope(scene());
+    Build();
+    gm->VehicleData = Specials();
+  }
   ASSERT_TRUE(gm->player);
   EXPECT_EQ(gm->player->name(), "TestTank1");
   EXPECT_TRUE(gm->player->GetComponent<TankProbe>()->sawInstance);
@@ -254,6 +298,41 @@ TEST_F(GameManagerTest, AVehicleOutsideTheListSpawnsTheFirstTank) {
   }
 }
 
+// A level hands out only a tank the player owns: the starting tank, a free one or
+// a bought one; anything else (a damaged or older store) spawns the starting tank.
+TEST_F(GameManagerTest, AnUnownedSelectionSpawnsTheStartingTank) {
+  struct Case {
+    const char* what;
+    int selected;
+    bool boughtA;
+    const char* spawned;
+  };
+  const Case cases[] = {
+      {"starting tank", 0, false, "TestTank0"},
+      {"bought special", 1, true, "TestTank1"},
+      {"free special", 2, false, "TestTank2"},
+      {"special never bought", 1, false, "TestTank0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Engine::Reset();
+    Prefs::OpenInMemory();
+    Log::ClearCaptured();
+    Prefs::SetInt(keys::IsTankLevel, 1);
+    Prefs::SetInt(keys::selectedTankLevel, 1);
+    Prefs::SetInt(keys::SelectedVehicle, c.selected);
+    if (c.boughtA) Prefs::SetInt("SpecialA", 1);
+    {
+      BuildScope scope(scene());
+      Build();
+      gm->VehicleData = Specials();
+    }
+    ASSERT_TRUE(gm->player);
+    EXPECT_EQ(gm->player->name(), c.spawned);
+    EXPECT_EQ(Log::Contains("is not owned"), std::string(c.spawned) != "TestTank" + std::to_string(c.selected));
+  }
+}
+
 TEST_F(GameManagerTest, APauseCarriedIntoTheSceneEndsButSlowMotionStays) {
   const std::pair<float, float> cases[] = {{0, 1}, {0.4f, 0.4f}, {1, 1}};
   for (auto [before, after] : cases) {
@@ -267,7 +346,50 @@ TEST_F(GameManagerTest, APauseCarriedIntoTheSceneEndsButSlowMotionStays) {
 
 // --- First-run tutorial --------------------------------------------------------
 
-TEST_F(GameManagerTest, AFirstRunShowsTheTutorialUntilItsTriggerEndsIt) {
+// The tutorial teaches driving: a first run of driving level 1 shows it, every
+// other level of every mode leaves it hidden.
+TEST_F(GameManagerTest, TheFirstRunTutorialBelongsToDrivingLevelOneOnly) {
+  struct Case {
+    const char* what;
+    int jeepFlag, tankFlag, aaFlag, level;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"driving level 1", 1, 0, 0, 1, true}, {"driving level 2", 1, 0, 0, 2, false},
+      {"tank level 1", 0, 1, 0, 1, false},   {"anti-aircraft level 1", 0, 0, 1, 1, false},
+      {"no mode", 0, 0, 0, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Engine::Reset();
+    Prefs::OpenInMemory();
+    Prefs::SetInt(keys::IsJeepLevel, c.jeepFlag);
+    Prefs::SetInt(keys::IsTankLevel, c.tankFlag);
+    Prefs::SetInt(keys::IsAALevel, c.aaFlag);
+    for (const char* key : {keys::selectedJeepLevel.name, keys::selectedTankLevel.name, keys::selectedAALevel.name})
+      Prefs::SetInt(key, c.level);
+    {
+      BuildScope scope(scene());
+      Build();
+      for (int i = 0; i < 5; ++i) gm->tutorialSequenceStart.push_back(Inactive("Tutorial" + std::to_string(i)));
+    }
+    Step();
+    std::vector<bool> shown;
+    for (auto& o : gm->tutorialSequenceStart) shown.push_back(o->activeSelf());
+    EXPECT_EQ(shown, (std::vector<bool>{c.shown, c.shown, c.shown, false, c.shown}));
+  }
+}
+
+class GameManagerTutorialTest : public GameManagerTest {
+ protected:
+  void SetUp() override {
+    GameManagerTest::SetUp();
+    Prefs::SetInt(keys::IsJeepLevel, 1);
+    Prefs::SetInt(keys::selectedJeepLevel, 1);
+  }
+};
+
+TEST_F(GameManagerTutorialTest, AFirstRunShowsTheTutorialUntilItsTriggerEndsIt) {
   {
     BuildScope scope(scene());
     Build();
@@ -285,7 +407,7 @@ TEST_F(GameManagerTest, AFirstRunShowsTheTutorialUntilItsTriggerEndsIt) {
   EXPECT_EQ(Prefs::GetInt(keys::FirstStart, 0), 1);
 }
 
-TEST_F(GameManagerTest, ALaterRunShowsNoTutorial) {
+TEST_F(GameManagerTutorialTest, ALaterRunShowsNoTutorial) {
   Prefs::SetInt(keys::FirstStart, 1);
   {
     BuildScope scope(scene());
@@ -296,7 +418,7 @@ TEST_F(GameManagerTest, ALaterRunShowsNoTutorial) {
   for (auto& o : gm->tutorialSequenceStart) EXPECT_FALSE(o->activeSelf()) << o->name();
 }
 
-TEST_F(GameManagerTest, AShortTutorialListIsNotIndexedPastItsEnd) {
+TEST_F(GameManagerTutorialTest, AShortTutorialListIsNotIndexedPastItsEnd) {
   {
     BuildScope scope(scene());
     Build();

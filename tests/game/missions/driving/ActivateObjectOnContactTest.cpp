@@ -14,8 +14,14 @@ namespace {
 class ActivateObjectOnContactTest : public test::SceneFixture {
  protected:
   void Build() {
+    // The tutorial runs on driving level 1.
+    Prefs::SetInt(keys::IsJeepLevel, 1);
+    Prefs::SetInt(keys::selectedJeepLevel, 1);
     BuildScope scope(scene());
     gm = Make("GameManager")->AddComponent<GameManager>();
+    SceneObject* level = Make("JeepLevel1");
+    level->SetActive(false);
+    gm->jeepLevels.push_back(level);
     for (int i = 0; i < 5; ++i) {
       SceneObject* o = Make("Tutorial" + std::to_string(i));
       o->SetActive(false);

@@ -211,18 +211,20 @@ TEST_F(ResultsTest, ATimeoutShowsTheTimeUpLineWithTheGameRunning) {
   EXPECT_TRUE(Analytics::RecentEvents().empty());
 }
 
-TEST_F(ResultsTest, NextButtonAdvancesTheFirstSetModeAndReloadsTheGameplayScene) {
+TEST_F(ResultsTest, NextButtonAdvancesThePlayedModeAndReloadsTheGameplayScene) {
   struct Case {
-    bool tank, jeep, aa;
+    int tank, jeep, aa;
     const char* advanced;  // null: nothing advances
     const char* event;     // null: no event
   };
-  // The next button tests the tank flag first; the event name tests driving first.
+  // NEXT and its event follow the level that was played: a positive tank flag,
+  // then driving, then anti-aircraft.
   const Case cases[] = {
-      {true, true, false, keys::selectedTankLevel, "Mode1NextLevel5"},
-      {false, true, true, keys::selectedJeepLevel, "Mode1NextLevel5"},
-      {false, false, true, keys::selectedAALevel, "Mode3NextLevel3"},
-      {false, false, false, nullptr, nullptr},
+      {1, 1, 0, keys::selectedTankLevel, "Mode2NextLevel7"},
+      {-1, 1, 0, keys::selectedJeepLevel, "Mode1NextLevel5"},
+      {0, 1, 1, keys::selectedJeepLevel, "Mode1NextLevel5"},
+      {0, 0, 1, keys::selectedAALevel, "Mode3NextLevel3"},
+      {0, 0, 0, nullptr, nullptr},
   };
   static int loads = 0;
   for (const Case& c : cases) {

@@ -202,16 +202,14 @@ TEST_F(InGameUIManagerTest, LeavingAFrozenLevelUnfreezesItBeforeTheLoad) {
   }
 }
 
-TEST_F(InGameUIManagerTest, AnalyticsNamesComeFromTheFirstSetDrivingTankOrAAFlag) {
+TEST_F(InGameUIManagerTest, AnalyticsNamesComeFromTheModeBeingPlayed) {
   struct Case {
     int jeep, tank, aa;
     const char* expected;  // "" = nothing sent
   };
   const Case cases[] = {
-      {1, 1, 0, "Mode1RestartLevel4"},
-      {0, 1, 1, "Mode2RestartLevel7"},
-      {0, 0, 1, "Mode3RestartLevel2"},
-      {0, 0, 0, ""},
+      {1, 1, 0, "Mode2RestartLevel7"},  // the tank level is the one played
+      {1, -1, 0, "Mode1RestartLevel4"}, {0, 1, 1, "Mode2RestartLevel7"}, {0, 0, 1, "Mode3RestartLevel2"}, {0, 0, 0, ""},
   };
   Application::SetOffline(true);
   BuildUi(false);

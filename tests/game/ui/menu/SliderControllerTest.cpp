@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Screen.h"
 #include "game/audio/AudioManager.h"
+#include "game/components/ButtonLongPressListener.h"
 #include "game/core/PrefKeys.h"
 #include "game/ui/menu/SliderController.h"
 #include "support/SceneFixture.h"
@@ -132,6 +135,55 @@ TEST_F(SliderControllerTest, StepsAndHoldStepsClampAtTheEnds) {
   EXPECT_FLOAT_EQ(audio->sfXSource->volume, 0.0f);
   EXPECT_EQ(SfxText(), "0");
   EXPECT_FLOAT_EQ(audio->musicSource->volume, 1.0f) << "effects buttons leave the music";
+}
+
+// The plus button as the menu wires it: a tap steps 0.05 on its click, a hold
+// steps 0.25 once; the release of a hold is not a tap as well.
+TEST_F(SliderControllerTest, AHeldVolumeButtonStepsByTheHoldStepOnly) {
+  Screen::SetSize(1920, 1080);
+  EventSystem::Reset();
+  Open();
+  SceneObject* canvas = Make("Canvas");
+  canvas->AddComponent<Canvas>();
+  canvas->AddComponent<RectTransform>()->Stretch();
+  SceneObject* plus = Make("MusicPlus", canvas);
+  plus->AddComponent<RectTransform>()->Set({0.5f, 0.5f}, {0, 0}, {200, 200});
+  plus->AddComponent<Image>();
+  auto* button = plus->AddComponent<Button>();
+  button->onClick.Add([this] { panel->IncreaseMusic(); });
+  plus->AddComponent<ButtonLongPressListener>()->onLongPress.Add([this] { panel->IncreaseMusicHold(); });
+  SceneObject* elsewhere = Make("Elsewhere", canvas);
+  elsewhere->AddComponent<RectTransform>()->Set({0.5f, 0.5f}, {600, 0}, {200, 200});
+  elsewhere->AddComponent<Image>();
+  Step();
+  const Vec2 centre{960, 540}, off{1560, 540};
+  auto volume = [this] { return audio->musicSource->volume; };
+
+  float before = volume();
+  EventSystem::PointerDown(0, centre);
+  Step(60);  // a second at the fixed step: long past the half-second hold
+  EventSystem::PointerUp(0, centre);
+  Step();
+  EXPECT_NEAR(volume() - before, 0.25f, 1e-5f) << "a hold is not also a tap";
+
+  before = volume();
+  EventSystem::PointerDown(0, centre);
+  Step();
+  EventSystem::PointerUp(0, centre);
+  Step();
+  EXPECT_NEAR(volume() - before, 0.05f, 1e-5f) << "a tap after a hold is a tap";
+
+  // A held finger that slides off lifts without a click; the next tap still counts.
+  panel->musicSlider->SetValue(0.2f);
+  audio->musicSource->volume = 0.2f;
+  EventSystem::PointerDown(0, centre);
+  Step(60);
+  EventSystem::PointerUp(0, off);
+  Step();
+  EXPECT_NEAR(volume(), 0.45f, 1e-5f);
+  EventSystem::PointerDown(0, centre);
+  EventSystem::PointerUp(0, centre);
+  EXPECT_NEAR(volume(), 0.5f, 1e-5f);
 }
 
 TEST_F(SliderControllerTest, MusicAtZeroSilencesTheGameAndAnyValueBringsItBack) {

@@ -87,17 +87,20 @@ TEST_F(VehicleShopSystemTest, SavedOwnershipAndSelection) {
   EXPECT_FALSE(data[1]->isUnlocked);
 }
 
-TEST_F(VehicleShopSystemTest, BrowsingWrapsBothWaysAndStoresEveryChoice) {
+TEST_F(VehicleShopSystemTest, BrowsingWrapsBothWaysAndStoresOnlyOwnedChoices) {
+  Prefs::SetInt("TankC", 1);
   Build();
   Step();
+  // TankA is free, TankC bought, TankB locked: the choice stays on the last owned.
   struct Move {
     bool next;
     int index;
-  } moves[] = {{false, 2}, {false, 1}, {false, 0}, {true, 1}, {true, 2}, {true, 0}};
+    int stored;
+  } moves[] = {{false, 2, 2}, {false, 1, 2}, {false, 0, 0}, {true, 1, 0}, {true, 2, 2}, {true, 0, 0}};
   for (const auto& m : moves) {
     m.next ? shop->ChangeNext() : shop->ChangePrevious();
     EXPECT_EQ(shop->currentVehicleIndex, m.index);
-    EXPECT_EQ(Prefs::GetInt(keys::SelectedVehicle, -1), m.index) << "stored whether owned or not";
+    EXPECT_EQ(Prefs::GetInt(keys::SelectedVehicle, -1), m.stored) << "a locked vehicle is never the choice";
     std::string want = "000";
     want[m.index] = '1';
     EXPECT_EQ(VisibleModels(), want);
@@ -120,7 +123,7 @@ TEST_F(VehicleShopSystemTest, BuyingNeedsTheWholePrice) {
   EXPECT_FALSE(Prefs::HasKey("TankB"));
 
   Prefs::SetInt(keys::Coins, 5000);
-  shop->ChangeNext();  // away and back: the selection key moves with browsing
+  shop->ChangeNext();  // away and back to the locked tank
   shop->ChangePrevious();
   shop->UnlockBus();
   EXPECT_EQ(Prefs::GetInt(keys::Coins, -1), 0) << "exact price leaves 0";
@@ -152,8 +155,10 @@ TEST_F(VehicleShopSystemTest, StoredChoiceOutsideTheListShowsTheFirstAndStoresNo
     Step(2);
     EXPECT_EQ(VisibleModels(), "100") << stored;
     EXPECT_EQ(Prefs::GetInt(keys::SelectedVehicle, 0), stored) << "left as it is until the player browses";
-    shop->ChangeNext();
-    EXPECT_EQ(Prefs::GetInt(keys::SelectedVehicle, -1), 1);
+    shop->ChangePrevious();  // TankC, 8000, not owned: the stored value is left
+    EXPECT_EQ(Prefs::GetInt(keys::SelectedVehicle, 0), stored);
+    shop->ChangeNext();  // the free TankA
+    EXPECT_EQ(Prefs::GetInt(keys::SelectedVehicle, -1), 0);
   }
 }
 

@@ -1,0 +1,114 @@
+// Every on-screen control of every HUD takes a finger at its centre, in every mode
+// and view of the real gameplay scene: nothing full-screen (the gun views' aim
+// drag areas) sits over a button, the pause button above all.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/scenes/Scenes.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Platform.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Ui.h"
+#include "game/core/PrefKeys.h"
+#include "kits/vehicle/VehicleTouchButton.h"
+#include "support/SceneFixture.h"
+
+namespace sc {
+namespace {
+
+class GameplayHudTapTest : public test::SceneFixture {
+ protected:
+  void SetUp() override {
+    SceneFixture::SetUp();
+    Screen::SetSize(1280, 720);
+    EventSystem::Reset();
+    Application::SetOffline(true);
+    SceneManager::ClearRegistry();
+    content::RegisterScenes();
+  }
+  void TearDown() override {
+    Application::SetOffline(false);
+    SceneFixture::TearDown();
+  }
+  static Vec2 Centre(SceneObject& o) { return o.GetComponent<RectTransform>()->WorldRect().center(); }
+  // A finger down and up where a player would tap.
+  static void Tap(SceneObject& o) {
+    EventSystem::PointerDown(7, Centre(o));
+    EventSystem::PointerUp(7, Centre(o));
+  }
+  // The controls a player sees on the main canvas: buttons and the driving pedals.
+  static std::vector<SceneObject*> VisibleControls(SceneObject& canvas) {
+    std::vector<SceneObject*> out;
+    for (Button* b : canvas.GetComponentsInChildren<Button>(false))
+      if (b->object().activeInHierarchy()) out.push_back(&b->object());
+    for (VehicleTouchButton* p : canvas.GetComponentsInChildren<VehicleTouchButton>(false))
+      if (p->object().activeInHierarchy()) out.push_back(&p->object());
+    return out;
+  }
+};
+
+TEST_F(GameplayHudTapTest, ATapAtTheCentreOfEveryHudButtonReachesIt) {
+  struct Case {
+    const char* view;
+    int jeep, tank, aa;
+    bool gunView;
+    const char* dragArea;  // what takes a drag at the middle of the screen, if any
+    // Controls that must be among the visible ones (so the view is what it says).
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases = {
+      {"driving",
+       1,
+       0,
+       0,
+       false,
+       nullptr,
+       {"PauseButton", "HornButton", "CameraButton", "ResetButton", "Gas", "Brake"}},
+      {"tank driving", 0, 1, 0, false, nullptr, {"PauseButton", "AimButton"}},
+      {"tank gun view", 0, 1, 0, true, "DragPanel", {"PauseButton", "FireButton", "AimBackButton", "AutoShootButton"}},
+      {"anti-aircraft", 0, 0, 1, false, "DragArea", {"PauseButton", "FireButton"}},
+      {"anti-aircraft with driving", 1, 0, 1, false, "DragArea", {"PauseButton", "FireButton", "HornButton", "Gas"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.view);
+    Prefs::OpenInMemory();
+    Prefs::SetInt(keys::FirstStart, 1);
+    Prefs::SetInt(keys::IsJeepLevel, c.jeep);
+    Prefs::SetInt(keys::IsTankLevel, c.tank);
+    Prefs::SetInt(keys::IsAALevel, c.aa);
+    for (const char* k : {keys::selectedJeepLevel.name, keys::selectedTankLevel.name, keys::selectedAALevel.name})
+      Prefs::SetInt(k, 1);
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Gameplay"));
+    Step(3);
+    SceneObject* canvas = SceneManager::GetActiveScene().Find("Canvas");
+    ASSERT_TRUE(canvas);
+    if (c.gunView) {
+      SceneObject* aim = SceneManager::GetActiveScene().Find("Canvas/TankHUD/TankPanel/AimButton");
+      ASSERT_TRUE(aim && aim->activeInHierarchy());
+      Tap(*aim);
+      Step(2);
+      SceneObject* gun = SceneManager::GetActiveScene().Find("Canvas/TankHUD/TankShootPanel");
+      ASSERT_TRUE(gun && gun->activeInHierarchy()) << "AIM opens the gun view";
+    }
+    std::set<std::string> seen;
+    for (SceneObject* control : VisibleControls(*canvas)) {
+      seen.insert(control->name());
+      SceneObject* top = EventSystem::RaycastTop(Centre(*control));
+      const bool reached = top && (top == control || top->transform().IsChildOf(control->transform()));
+      EXPECT_TRUE(reached) << control->name() << " is covered by " << (top ? top->name() : "nothing");
+    }
+    for (const std::string& name : c.expected) EXPECT_TRUE(seen.count(name)) << name << " is not shown";
+    if (c.dragArea) {
+      SceneObject* middle = EventSystem::RaycastTop(Vec2(float(Screen::width()), float(Screen::height())) * 0.5f);
+      EXPECT_TRUE(middle && middle->name() == c.dragArea) << "the aim drag takes what no button takes";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace sc
