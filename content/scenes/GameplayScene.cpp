@@ -97,7 +97,7 @@ void BuildTutorial(Scene& s, GameManager& gm, const std::vector<SceneObject*>& d
 // gun buttons (the tank and anti-aircraft gunnery rebind them to their guns).
 void BindStandInGuns(Scene& s) {
   auto find = [&s](const char* path) { return s.Find(path, true); };
-  auto click = [&](const char* path, std::function<void(StandInGun&)> fn) {
+  auto click = [&](const char* path, const std::function<void(StandInGun&)>& fn) {
     if (SceneObject* o = find(path))
       if (auto* b = o->GetComponent<Button>())
         b->onClick.Add([fn] {
