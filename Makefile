@@ -35,7 +35,7 @@ format:
 	clang-format -i $(SOURCES)
 
 lint: format-check configure
-	./scripts/tidy.sh $(BUILD)
+	JOBS=$(JOBS) ./scripts/tidy.sh $(BUILD)
 
 test: build build-clang format-check
 	ctest --test-dir build/clang --output-on-failure -j$(JOBS) -E '^e2e\.'

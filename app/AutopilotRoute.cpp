@@ -20,7 +20,7 @@ constexpr float kComfortBrake = 3.5f;
 
 }  // namespace
 
-void RouteFollower::SetRoute(Vec3 start, std::vector<Vec3> waypoints) {
+void RouteFollower::SetRoute(Vec3 start, const std::vector<Vec3>& waypoints) {
   points_.clear();
   points_.push_back(Ground(start));
   for (const Vec3& w : waypoints) {

@@ -27,7 +27,7 @@ class RouteFollower {
   int retriesBeforeReset = 3;  // retries on one stretch before asking for a reset
 
   // A new route: the vehicle's start, then the waypoints in driving order.
-  void SetRoute(Vec3 start, std::vector<Vec3> waypoints);
+  void SetRoute(Vec3 start, const std::vector<Vec3>& waypoints);
   bool hasRoute() const { return points_.size() >= 2; }
 
   // One frame: the vehicle's pose and signed forward speed (m/s), and the frame's

@@ -19,7 +19,15 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/Screen.h"
 
+// gcc and clang each have their own way to say "built with the address sanitizer".
 #if defined(__SANITIZE_ADDRESS__)
+#define SC_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SC_LEAK_CHECKED 1
+#endif
+#endif
+#if defined(SC_LEAK_CHECKED)
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -30,13 +38,6 @@ namespace {
 // unloaded at exit, which the leak checker of sanitizer builds cannot tell from
 // a leak. Calls into them are made under this guard; the game's own code (and
 // every headless run) stays fully checked.
-#if defined(__SANITIZE_ADDRESS__)
-#define SC_LEAK_CHECKED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define SC_LEAK_CHECKED 1
-#endif
-#endif
 struct SystemCalls {
 #if defined(SC_LEAK_CHECKED)
   SystemCalls() { __lsan_disable(); }

@@ -12,7 +12,7 @@ bool Load(ProcLoader loader) {
   if (!loader) return false;
 #define SC_GL_LOAD(type, name, sym)                                                       \
   name = reinterpret_cast<type>(loader(#sym));                                            \
-  if (!name) {                                                                            \
+  if (!(name)) {                                                                          \
     Log::Error("OpenGL: the driver has no {} (needs OpenGL 3.3 or OpenGL ES 3.0)", #sym); \
     return false;                                                                         \
   }

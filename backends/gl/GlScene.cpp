@@ -121,6 +121,9 @@ struct GpuVertex {
   int8_t normal[4];  // xyz, w unused
   uint8_t color[4];
   float uv[2];
+  // Bit-for-bit, like the hash below: the layout has no padding (checked below), and
+  // vertices whose floats differ in any bit (even 0 and -0) may stay apart.
+  // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
   bool operator==(const GpuVertex& o) const { return std::memcmp(this, &o, sizeof(GpuVertex)) == 0; }
 };
 struct GpuVertexHash {

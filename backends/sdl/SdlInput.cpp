@@ -14,11 +14,9 @@ std::string SdlInput::KeyName(int32_t k) {
     case SDLK_SPACE:
       return "Space";
     case SDLK_ESCAPE:
+    case SDLK_AC_BACK:  // the phone's back button
       return "Escape";
-    case SDLK_AC_BACK:
-      return "Escape";  // the phone's back button
     case SDLK_RETURN:
-      return "Return";
     case SDLK_KP_ENTER:
       return "Return";
     case SDLK_TAB:

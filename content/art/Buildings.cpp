@@ -154,9 +154,9 @@ MeshRef RockMesh(unsigned seed) {
     std::minstd_rand rng(seed % 4 + 7);
     std::uniform_real_distribution<float> j(0.75f, 1.15f);
     const int seg = 7, rings = 4;
-    std::vector<float> k((seg + 1) * (rings + 1));
+    std::vector<float> k(size_t{seg + 1} * (rings + 1));
     for (auto& v : k) v = j(rng);
-    for (int i = 0; i <= rings; ++i) k[i * (seg + 1) + seg] = k[i * (seg + 1)];
+    for (int i = 0; i <= rings; ++i) k[size_t(i) * (seg + 1) + seg] = k[size_t(i) * (seg + 1)];
     auto P = [&](int i, int r) {
       float th = math::Pi * float(r) / float(rings), ph = 2 * math::Pi * float(i) / float(seg);
       float s = (r == 0 || r == rings) ? 1.0f : k[r * (seg + 1) + i];

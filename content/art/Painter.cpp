@@ -68,20 +68,20 @@ Sdf Star(Vec2 c, float ro, float ri, int n, float rot) {
 }
 
 Sdf Union(Sdf a, Sdf b) {
-  return [=](Vec2 p) { return std::min(a(p), b(p)); };
+  return [a = std::move(a), b = std::move(b)](Vec2 p) { return std::min(a(p), b(p)); };
 }
 Sdf Subtract(Sdf a, Sdf b) {
-  return [=](Vec2 p) { return std::max(a(p), -b(p)); };
+  return [a = std::move(a), b = std::move(b)](Vec2 p) { return std::max(a(p), -b(p)); };
 }
 Sdf Intersect(Sdf a, Sdf b) {
-  return [=](Vec2 p) { return std::max(a(p), b(p)); };
+  return [a = std::move(a), b = std::move(b)](Vec2 p) { return std::max(a(p), b(p)); };
 }
 Sdf Offset(Sdf a, float by) {
-  return [=](Vec2 p) { return a(p) - by; };
+  return [a = std::move(a), by](Vec2 p) { return a(p) - by; };
 }
 Sdf Rotate(Sdf a, Vec2 about, float deg) {
   float r = -deg * math::Deg2Rad, cs = std::cos(r), sn = std::sin(r);
-  return [=](Vec2 p) {
+  return [a = std::move(a), about, cs, sn](Vec2 p) {
     Vec2 d = p - about;
     return a(about + Vec2(d.x * cs - d.y * sn, d.x * sn + d.y * cs));
   };

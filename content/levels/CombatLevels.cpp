@@ -62,7 +62,8 @@ SceneObject* TankLevel(Scene& s, Transform* parent, int n) {
 
   auto* manager = level->AddComponent<TankLevelManager>();
   int count = 2 + (n - 1) / 3;  // 2 enemies in level 1 up to 5 in level 10
-  float hitPoints = 1.0f + float((n - 1) / 4);
+  int extraHits = (n - 1) / 4;  // one more hit point every 4 levels (whole steps)
+  float hitPoints = 1.0f + float(extraHits);
   const art::TankKind kinds[] = {art::TankKind::Medium, art::TankKind::Heavy, art::TankKind::Desert};
   for (int i = 0; i < count; ++i) {
     float side = (i % 2 == 0 ? -1.0f : 1.0f) * float(4 + 3 * i);

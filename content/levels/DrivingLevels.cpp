@@ -110,6 +110,7 @@ SceneObject* MakePlayerCar(Scene& s, Transform* parent, bool truck) {
 
 std::vector<SceneObject*> BuildDrivingLevels(Scene& s, Transform* parent) {
   std::vector<SceneObject*> levels;
+  levels.reserve(10);
   for (int i = 0; i < 10; ++i) levels.push_back(DrivingLevel(s, parent, i + 1, kRuns[i]));
   return levels;
 }

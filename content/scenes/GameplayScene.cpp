@@ -96,7 +96,7 @@ void BuildTutorial(Scene& s, GameManager& gm, const std::vector<SceneObject*>& d
 // The gun controls of the stand-in tank and anti-aircraft guns, on the interface's
 // gun buttons (the tank and anti-aircraft gunnery rebind them to their guns).
 void BindStandInGuns(const InGameCanvas& hud) {
-  auto click = [](Button* b, std::function<void(StandInGun&)> fn) {
+  auto click = [](Button* b, const std::function<void(StandInGun&)>& fn) {
     if (!b) return;
     b->onClick.Add([fn] {
       if (StandInGun* gun = StandInGun::OfPlayer()) fn(*gun);

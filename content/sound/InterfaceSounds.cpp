@@ -7,7 +7,6 @@ namespace sc::content::sounds {
 namespace {
 using synth::Buffer;
 using synth::MidiToHz;
-using synth::Tone;
 using synth::Wave;
 constexpr int kRate = synth::kEffectRate;
 

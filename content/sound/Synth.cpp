@@ -102,7 +102,7 @@ float Noise::Next01() {
 float MidiToHz(float note) { return 440.0f * std::pow(2.0f, (note - 69.0f) / 12.0f); }
 
 Buffer::Buffer(float seconds, int rate) : rate_(rate > 0 ? rate : kEffectRate) {
-  samples_.assign(static_cast<size_t>(std::max(0.0f, seconds) * float(rate_) + 0.5f), 0.0f);
+  samples_.assign(static_cast<size_t>(std::lround(std::max(0.0f, seconds) * float(rate_))), 0.0f);
 }
 
 int Buffer::Frame(float seconds) const {

@@ -112,8 +112,8 @@ void AudioSystem::Mix(float* out, int frames, int rate) {
     for (int f = 0; f < frames && s->playing_; ++f) {
       if (out && g > 0) {
         float v = Sample(*s->clip, s->position_) * g;
-        out[2 * f] += v;
-        out[2 * f + 1] += v;
+        out[2 * static_cast<ptrdiff_t>(f)] += v;
+        out[2 * static_cast<ptrdiff_t>(f) + 1] += v;
       }
       s->position_ += pitchStep;
       if (s->position_ >= len) {
@@ -132,8 +132,8 @@ void AudioSystem::Mix(float* out, int frames, int rate) {
     for (int f = 0; f < frames && v.position < len; ++f) {
       if (out && g > 0) {
         float x = Sample(*v.clip, v.position) * g;
-        out[2 * f] += x;
-        out[2 * f + 1] += x;
+        out[2 * static_cast<ptrdiff_t>(f)] += x;
+        out[2 * static_cast<ptrdiff_t>(f) + 1] += x;
       }
       v.position += pitchStep;
     }

@@ -63,7 +63,7 @@ SceneObject* SceneObject::FindChild(const std::string& path) const {
 
 std::string SceneObject::Path() const {
   std::string p = name_;
-  for (Transform* t = transform_.parent(); t; t = t->parent()) p = t->object().name() + "/" + p;
+  for (Transform* t = transform_.parent(); t; t = t->parent()) p.insert(0, "/").insert(0, t->object().name());
   return p;
 }
 

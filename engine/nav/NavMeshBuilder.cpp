@@ -181,7 +181,8 @@ bool BuildTile(const Config& c, const Soup& soup, TileJob& job) {
   tris.reserve(job.tris.size() * 3);
   areas.reserve(job.tris.size());
   for (int t : job.tris) {
-    tris.insert(tris.end(), {soup.tris[t * 3], soup.tris[t * 3 + 1], soup.tris[t * 3 + 2]});
+    size_t at = static_cast<size_t>(t) * 3;
+    tris.insert(tris.end(), {soup.tris[at], soup.tris[at + 1], soup.tris[at + 2]});
     areas.push_back(soup.areas[static_cast<size_t>(t)]);
   }
   const int nv = static_cast<int>(soup.verts.size() / 3);
@@ -306,11 +307,12 @@ NavMeshPtr BuildNavMesh(const std::vector<NavMeshBuildSource>& sources, const Na
   const unsigned polyBits = 22 - tileBits;
 
   // Bin triangles into the tiles they may touch (their box widened by the border).
-  std::vector<TileJob> jobs(static_cast<size_t>(tilesX * tilesZ));
+  auto tile = [tilesX](int x, int z) { return static_cast<size_t>(z) * static_cast<size_t>(tilesX) + size_t(x); };
+  std::vector<TileJob> jobs(static_cast<size_t>(tilesX) * static_cast<size_t>(tilesZ));
   for (int z = 0; z < tilesZ; ++z)
     for (int x = 0; x < tilesX; ++x) {
-      jobs[static_cast<size_t>(z * tilesX + x)].tx = x;
-      jobs[static_cast<size_t>(z * tilesX + x)].ty = z;
+      jobs[tile(x, z)].tx = x;
+      jobs[tile(x, z)].ty = z;
     }
   const float border = cfg.base.borderSize * cfg.base.cs;
   const int ntris = static_cast<int>(soup.areas.size());
@@ -328,7 +330,7 @@ NavMeshPtr BuildNavMesh(const std::vector<NavMeshBuildSource>& sources, const Na
     int z0 = std::clamp(static_cast<int>(std::floor((lo[1] - border - soup.bmin[2]) / tw)), 0, tilesZ - 1);
     int z1 = std::clamp(static_cast<int>(std::floor((hi[1] + border - soup.bmin[2]) / tw)), 0, tilesZ - 1);
     for (int z = z0; z <= z1; ++z)
-      for (int x = x0; x <= x1; ++x) jobs[static_cast<size_t>(z * tilesX + x)].tris.push_back(t);
+      for (int x = x0; x <= x1; ++x) jobs[tile(x, z)].tris.push_back(t);
   }
 
   std::atomic<size_t> next{0};

@@ -108,17 +108,17 @@ NavMeshTriangulation NavMeshWorld::Triangulation() const {
     if (!tile->header) continue;
     const int base = static_cast<int>(out.vertices.size());
     const int nv = tile->header->vertCount;
-    for (int v = 0; v < nv; ++v)
+    for (ptrdiff_t v = 0; v < nv; ++v)
       out.vertices.emplace_back(tile->verts[v * 3], tile->verts[v * 3 + 1], tile->verts[v * 3 + 2]);
     const int detailBase = static_cast<int>(out.vertices.size());
-    for (int v = 0; v < tile->header->detailVertCount; ++v)
+    for (ptrdiff_t v = 0; v < tile->header->detailVertCount; ++v)
       out.vertices.emplace_back(tile->detailVerts[v * 3], tile->detailVerts[v * 3 + 1], tile->detailVerts[v * 3 + 2]);
     for (int p = 0; p < tile->header->polyCount; ++p) {
       const dtPoly& poly = tile->polys[p];
       if (poly.getType() == DT_POLYTYPE_OFFMESH_CONNECTION) continue;
       const dtPolyDetail& pd = tile->detailMeshes[p];
       for (int j = 0; j < pd.triCount; ++j) {
-        const unsigned char* t = &tile->detailTris[(pd.triBase + j) * 4];
+        const unsigned char* t = &tile->detailTris[(size_t{pd.triBase} + j) * 4];
         for (int k = 0; k < 3; ++k) {
           int idx = t[k] < poly.vertCount ? base + poly.verts[t[k]]
                                           : detailBase + static_cast<int>(pd.vertBase) + (t[k] - poly.vertCount);
@@ -170,7 +170,7 @@ bool NavMeshWorld::CalculatePath(const Vec3& from, const Vec3& to, int areaMask,
   bool partial = dtStatusDetail(st, DT_PARTIAL_RESULT) || polys[static_cast<size_t>(npolys - 1)] != endRef;
   float goal[3] = {end[0], end[1], end[2]};
   if (partial) q.closestPointOnPoly(polys[static_cast<size_t>(npolys - 1)], end, goal, nullptr);
-  std::vector<float> corners(kMaxCorners * 3);
+  std::vector<float> corners(size_t{kMaxCorners} * 3);
   int ncorners = 0;
   if (dtStatusFailed(q.findStraightPath(start, goal, polys.data(), npolys, corners.data(), nullptr, nullptr, &ncorners,
                                         kMaxCorners)) ||

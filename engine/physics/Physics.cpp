@@ -9,7 +9,7 @@
 namespace sc {
 namespace {
 struct Settings {
-  std::bitset<32 * 32> ignored;
+  std::bitset<size_t{32} * 32> ignored;  // layer pairs
   Vec3 gravity{0, -9.81f, 0};
 };
 Settings& S() {

@@ -9,9 +9,6 @@
 namespace sc {
 
 using physics::ColliderLink;
-using physics::Entry;
-using physics::FromBt;
-using physics::ToBt;
 
 namespace {
 bool SamePose(const Vec3& p0, const Quat& q0, const Vec3& p1, const Quat& q1) {

@@ -16,7 +16,6 @@ namespace sc {
 using physics::ColliderLink;
 using physics::Entry;
 using physics::EntryKind;
-using physics::FromBt;
 using physics::ToBt;
 
 namespace {

@@ -259,6 +259,18 @@ Task AdsController::ShowRewardsVideo(Hook<> hook) {
   ActiveUnActiveLoadingScreen(false);
 }
 
+Task AdsController::InterstitialBehindLoadingScreen() {
+  Ref<AdsController> ads = Instance();
+  if (!ads || !ads->IsInternetAvailable()) co_return;
+  // The overlay object itself is shown: its text stays the ad-loading one (the
+  // rewarded-video overlay, ActiveUnActiveLoadingScreen, writes the other text).
+  if (ads->_LoadingScreen) ads->_LoadingScreen->SetActive(true);
+  co_await WaitForSecondsRealtime(2.0f);
+  if (ads) ads->ShowInterstitial();
+  co_await WaitForSecondsRealtime(2.0f);
+  if (ads && ads->_LoadingScreen) ads->_LoadingScreen->SetActive(false);
+}
+
 void AdsController::ActiveUnActiveLoadingScreen(bool isActive) {
   if (!_LoadingScreen) return;
   _LoadingScreen->SetActive(isActive);

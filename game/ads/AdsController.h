@@ -75,6 +75,12 @@ class AdsController : public Behaviour {
   Task ShowRewardsVideo(Hook<> hook);
 
   void ActiveUnActiveLoadingScreen(bool isActive);
+  // The interstitial behind the loading overlay, in real time so it also runs on a
+  // frozen game: when a controller is had and the device is online, the overlay
+  // comes up, 2 s later the interstitial is asked for, 2 s after that the overlay
+  // goes. Offline (or with no controller) it ends at once. Static, and the
+  // controller is held by a Ref, so it ends quietly when the controller goes mid-way.
+  static Task InterstitialBehindLoadingScreen();
 
   // The overlay texts.
   static constexpr const char* kRewardedLoadingText = "Rewarded Video Loading Please Wait 3 Sec...";

@@ -17,14 +17,7 @@ void InterstitalAdsLevelWin::ButtonsIntreactableFalseorTrue(bool isActive) {
 Task InterstitalAdsLevelWin::AdAfterPanel() {
   ButtonsIntreactableFalseorTrue(false);
   co_await WaitForSecondsRealtime(waittime);
-  Ref<AdsController> ads = AdsController::Instance();
-  if (ads && ads->IsInternetAvailable()) {
-    if (ads->_LoadingScreen) ads->_LoadingScreen->SetActive(true);
-    co_await WaitForSecondsRealtime(2.0f);
-    if (ads) ads->ShowInterstitial();
-    co_await WaitForSecondsRealtime(2.0f);
-    if (ads && ads->_LoadingScreen) ads->_LoadingScreen->SetActive(false);
-  }
+  co_await AdsController::InterstitialBehindLoadingScreen();
   ButtonsIntreactableFalseorTrue(true);
   nativeadsload.Invoke();
 }

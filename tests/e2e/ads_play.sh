@@ -6,7 +6,6 @@
 #    then the interstitial card, whose close control ends it; the gameplay scene loads;
 #  - online with the pilot: driving level 1 is played and won, and the events file
 #    beside the store holds "Mode1StartedLevel1" and "Mode1WinLevel1".
-# The last part skips (77) while the gameplay scene has no level-complete panel yet.
 set -u
 exe="$1"
 tmp="$(mktemp -d)"
@@ -67,9 +66,8 @@ $(cat "$tmp/probe.txt")
 SCRIPT
 if ! "$exe" --headless --offline --save "$tmp/probe/prefs.db" --script "$tmp/probe_full.txt" --seconds 120 \
   2>"$tmp/err"; then
-  echo "ads_play: skipped the won level: the gameplay scene has no level-complete panel yet"
   grep '^script ' "$tmp/err"
-  exit 77
+  fail "the gameplay scene has no level-complete panel to win the level on"
 fi
 
 cat >"$tmp/win.txt" <<SCRIPT

@@ -39,6 +39,13 @@ quit
 SCRIPT
 "$exe" --headless --scene Gameplay --save "$save" --script "$tmp/play.txt" --seconds 120 2>"$tmp/play.err" ||
   { tail -20 "$tmp/play.err"; fail "level 3 was not started or not won as expected"; }
-grep -q "Mode1StartedLevel3" "$tmp/xdg/steel-convoy/events.jsonl" "$tmp/events.jsonl" 2>/dev/null ||
-  grep -rq "Mode1StartedLevel3" "$tmp" || fail "the level start event Mode1StartedLevel3 was not recorded"
+# The events file sits beside the store; one of its events is exactly the start.
+events="$tmp/events.jsonl"
+[ -f "$events" ] || fail "no events file beside the store ($events)"
+python3 - "$events" <<'PY' || fail "the level start event Mode1StartedLevel3 was not recorded"
+import json, sys
+names = [json.loads(line)["name"] for line in open(sys.argv[1]) if line.strip()]
+if "Mode1StartedLevel3" not in names:
+    sys.exit(f"gameplay_level3: events recorded: {names}")
+PY
 echo ok

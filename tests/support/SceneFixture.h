@@ -1,5 +1,6 @@
 #pragma once
-// A tiny scene fixture: a fresh engine with an empty live scene, stepped by hand.
+// A tiny scene fixture: a fresh engine with an empty live scene, stepped by hand,
+// and every other global at its start (support/Globals.h).
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
@@ -9,22 +10,16 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
+#include "support/Globals.h"
 
 namespace sc::test {
 
 class SceneFixture : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Engine::Reset();
-    Prefs::OpenInMemory();
-    Log::ClearCaptured();
-    Random::Seed(1);
-  }
-  void TearDown() override {
-    Engine::Shutdown();
-    Prefs::Close();
-    Time::SetTimeScale(1);
-  }
+  // Every global is reset before the test and again after it, so a test that
+  // ends early (a failed ASSERT) leaves no template, scene or instance behind.
+  void SetUp() override { ResetGlobals(); }
+  void TearDown() override { ResetGlobals(); }
 
  public:
   Scene& scene() { return Engine::ActiveScene(); }

@@ -142,14 +142,7 @@ void InGameUIManager::PauseSounds() {
 }
 
 Task InGameUIManager::ShowInterst(Ref<SceneObject> panel) {
-  Ref<AdsController> ads = AdsController::Instance();
-  if (ads && ads->IsInternetAvailable()) {
-    if (ads->_LoadingScreen) ads->_LoadingScreen->SetActive(true);
-    co_await WaitForSecondsRealtime(2.0f);
-    if (ads) ads->ShowInterstitial();
-    co_await WaitForSecondsRealtime(2.0f);
-    if (ads && ads->_LoadingScreen) ads->_LoadingScreen->SetActive(false);
-  }
+  co_await AdsController::InterstitialBehindLoadingScreen();
   if (panel) panel->SetActive(true);
 }
 

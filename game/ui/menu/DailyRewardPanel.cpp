@@ -32,7 +32,7 @@ void DailyRewardPanel::Awake() {
   dailyRewards->onClaimPrize.Add([self](int day) {
     if (self && self->listening_) self->OnClaimPrize(day);
   });
-  dailyRewards->onInitialize.Add([self](bool error, std::string message) {
+  dailyRewards->onInitialize.Add([self](bool error, const std::string& message) {
     if (self && self->listening_) self->OnInitialize(error, message);
   });
 }

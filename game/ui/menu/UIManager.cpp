@@ -208,25 +208,11 @@ void UIManager::PlayGame() { StartCoroutine(PlaySequence()); }
 Task UIManager::PlaySequence() {
   // Stopping the source also ends a looping effect.
   if (AudioManager::Instance && AudioManager::Instance->sfXSource) AudioManager::Instance->sfXSource->Stop();
-  co_await InterstitialSequence();
+  co_await AdsController::InterstitialBehindLoadingScreen();
   if (LoadingScreen) {
     LoadingScreen->object().SetActive(true);
     LoadingScreen->LoadLevelString("Gameplay");
   }
-}
-
-Task UIManager::InterstitialSequence() {
-  AdsController* ads = AdsController::Instance();
-  if (!ads || !ads->IsInternetAvailable()) co_return;
-  // The overlay object itself is shown: its text stays the ad-loading one (the
-  // controller's own switch writes the rewarded-video text).
-  Ref<SceneObject> overlay = ads->_LoadingScreen;
-  if (overlay) overlay->SetActive(true);
-  co_await WaitForSecondsRealtime(2);
-  // The controller may have gone with a reload while the overlay was up.
-  if (AdsController* still = AdsController::Instance()) still->ShowInterstitial();
-  co_await WaitForSecondsRealtime(2);
-  if (overlay) overlay->SetActive(false);
 }
 
 // --- Control schemes ---------------------------------------------------------

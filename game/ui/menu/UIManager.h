@@ -111,7 +111,6 @@ class UIManager : public Behaviour {
   static float LevelBarValue(int highestLevel, int divisor);
 
   Task PlaySequence();
-  Task InterstitialSequence();
 
  private:
   void ApplyControls(int controls, int mobileMode, const Ref<Image>& selected);

@@ -19,7 +19,10 @@ namespace {
 
 class ArtTest : public test::SceneFixture {
  protected:
-  static void SetUpTestSuite() { art::RegisterArtTemplates(); }
+  void SetUp() override {
+    SceneFixture::SetUp();
+    art::RegisterArtTemplates();
+  }
   SceneObject* Spawn(const std::string& name) {
     const Template* t = Templates::Get(name);
     EXPECT_NE(t, nullptr) << name;

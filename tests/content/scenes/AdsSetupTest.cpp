@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "content/scenes/AdsSetup.h"
-#include "engine/core/Template.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/EventSystem.h"
@@ -35,7 +34,6 @@ class AdsSetupTest : public test::SceneFixture {
     AdMediation::Reset();
     EventSystem::Reset();
     SceneFixture::TearDown();
-    Templates::Register("AdsController", nullptr);
   }
   SceneObject* Find(const std::string& path) { return Engine::Find(path); }
   void Click(const std::string& path) {

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "support/Globals.h"
 
 namespace sc::content {
 namespace {
@@ -32,7 +33,8 @@ class SoundBankTest : public ::testing::Test {
     Log::SetEcho(false);
     RegisterSounds();
   }
-  void SetUp() override { Log::ClearCaptured(); }
+  // The sounds stay made across the suite (they are the bank's cache, not state).
+  void SetUp() override { test::ResetGlobals(); }
 };
 
 // Every effect the game's components play by name, spelled as they play it.

@@ -5,7 +5,8 @@
 # only watches: the pilot plays each level, taps NEXT on its clear panel (closing
 # the ad card that may come first) and plays the next, until the last level's
 # clear panel is up. Every win must have paid its coins and unlocked the next level.
-# Skipped while the gameplay scene has no level-complete panel to reach.
+# A gameplay scene without its level-complete panel fails: the pilot's wins are
+# seen through that panel, so a renamed panel must not pass unchecked.
 
 # autoplay_mode EXE NAME MODE_FLAG LEVEL_KEY PROGRESS_KEY LEVEL_OBJECT LAST_LEVEL
 autoplay_mode() {
@@ -20,12 +21,12 @@ autoplay_mode() {
   printf 'wait-scene Gameplay 5\nexpect-inactive Canvas/ClearPanel\nquit\n' >"$tmp/probe.txt"
   if ! "$exe" --headless --scene Gameplay --save "$tmp/probe/prefs.db" --script "$tmp/probe.txt" --seconds 10 \
     2>"$tmp/probe.err"; then
-    if grep -qE "found (no object|nothing at|no root)" "$tmp/probe.err"; then
-      echo "$name: the gameplay scene has no Canvas/ClearPanel yet, skipped"
-      return 77
-    fi
     cat "$tmp/probe.err"
-    echo "$name: the gameplay scene does not start"
+    if grep -qE "found (no object|nothing at|no root)" "$tmp/probe.err"; then
+      echo "$name: the gameplay scene has no Canvas/ClearPanel"
+    else
+      echo "$name: the gameplay scene does not start"
+    fi
     return 1
   fi
 

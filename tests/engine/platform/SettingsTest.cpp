@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Settings.h"
+#include "support/Globals.h"
 
 namespace sc {
 namespace {
@@ -17,13 +18,12 @@ class SettingsTest : public ::testing::Test {
  protected:
   fs::path file;
   void SetUp() override {
-    Settings::Reset();
-    Log::ClearCaptured();
+    test::ResetGlobals();
     file = fs::temp_directory_path() /
            (std::string("sc_settings_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
   }
   void TearDown() override {
-    Settings::Reset();
+    test::ResetGlobals();
     fs::remove(file);
   }
   void Write(const std::string& text) { std::ofstream(file) << text; }

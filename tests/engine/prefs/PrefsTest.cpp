@@ -1,6 +1,7 @@
 // The preference store: typed reads with the reader's default, persistence
 // through SQLite, and recovery from damaged or unwritable save files.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -101,8 +102,11 @@ TEST_F(PrefsTest, DamagedFilesAreMovedAsideAndTheGameStartsFromDefaults) {
 
 TEST_F(PrefsTest, WrongSchemaIsMovedAside) {
   // A valid SQLite file whose prefs table has other columns.
-  std::string cmd = "sqlite3 '" + File() + "' 'CREATE TABLE prefs(a INTEGER);' 2>/dev/null";
-  if (std::system(cmd.c_str()) != 0) GTEST_SKIP() << "sqlite3 tool not installed";
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+  int made = sqlite3_exec(db, "CREATE TABLE prefs(a INTEGER);", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  ASSERT_EQ(made, SQLITE_OK);
   Prefs::Open(File());
   EXPECT_TRUE(Log::Contains("not a valid save file"));
   Prefs::SetInt("Coins", 9);

@@ -289,9 +289,7 @@ TEST_F(AdsControllerTest, DeviceExclusion) {
 }
 
 TEST_F(AdsControllerTest, OneControllerPerRun) {
-  if (!Templates::Get("AdsController")) {
-    EXPECT_EQ(AdsController::Instance(), nullptr) << "no controller, no template";
-  }
+  EXPECT_EQ(AdsController::Instance(), nullptr) << "no controller, no template";
 
   int built = 0;
   Templates::Register("AdsController", [&](Scene& s) {
@@ -318,8 +316,6 @@ TEST_F(AdsControllerTest, OneControllerPerRun) {
   EXPECT_EQ(AdsController::_instance, nullptr);
   ASSERT_NE(AdsController::Instance(), nullptr);
   EXPECT_EQ(built, 2) << "spawned again on the next use";
-  // Later tests of this binary run without a controller template.
-  Templates::Register("AdsController", nullptr);
 }
 
 }  // namespace

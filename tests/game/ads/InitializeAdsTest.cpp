@@ -22,7 +22,6 @@ TEST_F(InitializeAdsTest, CreatesTheControllerFromItsTemplateOnce) {
   ASSERT_NE(AdsController::_instance, nullptr);
   Make("InitializeAds (next scene)")->AddComponent<InitializeAds>();
   EXPECT_EQ(built, 1);
-  Templates::Register("AdsController", nullptr);
 }
 
 }  // namespace

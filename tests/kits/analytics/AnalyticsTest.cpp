@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "kits/analytics/Analytics.h"
+#include "support/Globals.h"
 
 namespace sc {
 namespace {
@@ -20,8 +21,7 @@ class AnalyticsTest : public ::testing::Test {
  protected:
   fs::path dir;
   void SetUp() override {
-    Analytics::Reset();
-    Log::ClearCaptured();
+    test::ResetGlobals();
     dir = fs::temp_directory_path() /
           ("sc_analytics_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
            ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -29,8 +29,7 @@ class AnalyticsTest : public ::testing::Test {
     fs::create_directories(dir);
   }
   void TearDown() override {
-    Prefs::Close();
-    Analytics::Reset();
+    test::ResetGlobals();
     fs::remove_all(dir);
   }
   std::vector<nlohmann::json> Lines(const fs::path& file) {
