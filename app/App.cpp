@@ -8,6 +8,7 @@
 #include "app/FrontEnd.h"
 #include "app/script/ScriptRunner.h"
 #include "content/Content.h"
+#include "content/levels/LevelLoader.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -19,6 +20,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/EventSystem.h"
+#include "game/core/PrefKeys.h"
 #include "kits/ads/AdMediation.h"
 #include "kits/analytics/Analytics.h"
 
@@ -36,11 +38,50 @@ bool LoadFirstScene(const std::string& scene) {
   if (end && *end == '\0') return SceneManager::LoadSceneNow(static_cast<int>(idx));
   return SceneManager::LoadSceneNow(scene);
 }
+
+// --check-levels: one line per problem on stdout, status 1 on any.
+int CheckLevels(const std::string& folder) {
+  content::LevelProblems problems = content::CheckAllLevels(folder);
+  for (const std::string& p : problems) std::printf("%s\n", p.c_str());
+  if (problems.empty()) std::printf("every level file is valid (%s)\n", folder.empty() ? "built in" : folder.c_str());
+  return problems.empty() ? 0 : 1;
+}
+
+// --level MODE:N: the store keys the menu writes for that choice (the three mode
+// flags cleared, the mode's flag and level number set).
+void ChooseLevel(content::LevelMode mode, int n) {
+  for (const char* flag : {keys::IsJeepLevel.name, keys::IsTankLevel.name, keys::IsAALevel.name})
+    Prefs::SetInt(flag, 0);
+  switch (mode) {
+    case content::LevelMode::Driving:
+      Prefs::SetInt(keys::IsJeepLevel, 1);
+      Prefs::SetInt(keys::selectedJeepLevel, n);
+      break;
+    case content::LevelMode::Tank:
+      Prefs::SetInt(keys::IsTankLevel, 1);
+      Prefs::SetInt(keys::selectedTankLevel, n);
+      break;
+    case content::LevelMode::AA:
+      Prefs::SetInt(keys::IsAALevel, 1);
+      Prefs::SetInt(keys::selectedAALevel, n);
+      break;
+  }
+}
 }  // namespace
 
 void AddFrameDriver(FrameDriver d) { Drivers().push_back(std::move(d)); }
 
 int Run(const Options& o) {
+  if (o.checkLevels) return CheckLevels(o.checkLevelsDir);
+  content::LevelMode levelMode = content::LevelMode::Driving;
+  int levelNumber = 0;
+  if (!o.level.empty() && !content::ParseLevelChoice(o.level, levelMode, levelNumber)) {
+    std::fprintf(stderr, "steel-convoy: --level '%s': expected driving:1..10, tank:1..10 or aa:1..5\n",
+                 o.level.c_str());
+    return 2;
+  }
+  content::SetLevelFolder(o.levelsDir);
+
   // A malformed script is refused before anything of the run starts.
   std::unique_ptr<ScriptRunner> script;
   if (!o.script.empty() && !(script = ScriptRunner::FromFile(o.script))) return 2;
@@ -61,6 +102,7 @@ int Run(const Options& o) {
 
   std::string saveFile = o.save.empty() ? Prefs::DefaultFile() : o.save;
   Prefs::Open(saveFile);
+  if (levelNumber > 0) ChooseLevel(levelMode, levelNumber);
   if (!o.log.empty()) Log::SetFile(o.log);
   // Settings (ad ids, web links): --config, else settings.json beside the store.
   if (!o.config.empty())
@@ -82,7 +124,9 @@ int Run(const Options& o) {
   }
   Engine::SetRenderCallback([&fe] { fe->Render(); });
   content::Initialize();
-  if (!LoadFirstScene(o.scene)) {
+  // A level chosen on the command line starts the gameplay scene unless a scene is named.
+  std::string firstScene = o.scene.empty() && levelNumber > 0 ? "Gameplay" : o.scene;
+  if (!LoadFirstScene(firstScene)) {
     std::fprintf(stderr, "steel-convoy: unknown scene '%s' (use Splash, MainMenu, Gameplay or 0..2)\n",
                  o.scene.c_str());
     fe->Close();

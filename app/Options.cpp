@@ -24,6 +24,11 @@ bool ParseOptions(int argc, char** argv, Options& o, int& exitCode) {
   cli.add_option("--width", o.width, "window width")->check(CLI::Range(320, 8192));
   cli.add_option("--height", o.height, "window height")->check(CLI::Range(240, 8192));
   cli.add_flag("--fullscreen", o.fullscreen, "start in full screen");
+  cli.add_option("--levels", o.levelsDir, "read the level files from this folder")->check(CLI::ExistingDirectory);
+  auto* check = cli.add_option("--check-levels", o.checkLevelsDir, "check every level file (of DIR) and exit")
+                    ->expected(0, 1)
+                    ->check(CLI::ExistingDirectory);
+  cli.add_option("--level", o.level, "start this level directly: driving:N, tank:N or aa:N");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -31,6 +36,7 @@ bool ParseOptions(int argc, char** argv, Options& o, int& exitCode) {
     return false;
   }
   o.seedGiven = seed->count() > 0;
+  o.checkLevels = check->count() > 0;
   return true;
 }
 

@@ -23,6 +23,13 @@ struct Options {
   int width = 1280;
   int height = 720;
   bool fullscreen = false;
+  // Level files: a folder read instead of the built-in copies, a check of every
+  // file (in `checkLevelsDir`, or the built-in copies when empty) and a level
+  // started directly ("driving:3", "tank:10", "aa:5").
+  std::string levelsDir;
+  bool checkLevels = false;
+  std::string checkLevelsDir;
+  std::string level;
 };
 
 // Parses argv; on error or --help prints and returns false with `exitCode` set.

@@ -18,13 +18,6 @@
 namespace sc::content {
 namespace {
 
-// The tank range lies along the north road (z = 200), west of the main road: the
-// tank starts near the junction heading west, the firing point is 40 m on and the
-// enemies wait further down the road. Stand-ins until the tank missions bring the
-// real levels: more and tougher enemies as the level number grows.
-const Vec3 kTankStart{-30, 0, 202.5f};
-constexpr float kTankYaw = -90;
-
 Transform* Find(SceneObject* root, const char* path) { return root ? root->transform().Find(path) : nullptr; }
 
 void Solid(SceneObject* o, Vec3 center, Vec3 size) {
@@ -33,42 +26,40 @@ void Solid(SceneObject* o, Vec3 center, Vec3 size) {
   box->size = size;
 }
 
-SceneObject* EnemyTank(Scene& s, Transform* parent, const std::string& name, Vec3 localPos, float hitPoints,
-                       art::TankKind kind) {
-  SceneObject* e = art::MakeTank(s, kind, parent);
+art::TankKind KindOf(const std::string& kind) {
+  if (kind == "heavy") return art::TankKind::Heavy;
+  if (kind == "desert") return art::TankKind::Desert;
+  return art::TankKind::Medium;
+}
+
+SceneObject* EnemyTank(Scene& s, Transform* parent, const std::string& name, const EnemyData& data) {
+  SceneObject* e = art::MakeTank(s, KindOf(data.kind), parent);
   e->SetName(name);
   e->SetTag("Enemy");
   e->SetLayer(Layers::Enemy);
-  e->transform().SetLocalPosition(localPos);
-  e->transform().SetLocalRotation(math::Euler(0, 180, 0));  // facing the player
+  e->transform().SetPositionAndRotation(data.position, math::Euler(0, data.yaw, 0));
   Solid(e, {0, 1.3f, 0}, {3.4f, 2.6f, 6.5f});
-  e->AddComponent<StandInTarget>()->hitPoints = hitPoints;
+  e->AddComponent<StandInTarget>()->hitPoints = data.hp;
   return e;
 }
 
-SceneObject* TankLevel(Scene& s, Transform* parent, int n) {
-  SceneObject* level = s.CreateObject("TankLevel" + std::to_string(n), parent);
-  level->transform().SetPositionAndRotation(kTankStart, math::Euler(0, kTankYaw, 0));
+SceneObject* TankLevel(Scene& s, Transform* parent, const TankLevelData& data) {
+  SceneObject* level = s.CreateObject("TankLevel" + std::to_string(data.number), parent);
+  level->transform().SetPositionAndRotation(data.start.position, math::Euler(0, data.start.yaw, 0));
   // Child 0: where the player's tank is spawned.
   s.CreateObject("StartPoint", &level->transform())->transform().SetLocalPosition({0, 0.3f, 0});
 
   SceneObject* firing = s.CreateObject("FiringPoint", &level->transform());
-  firing->transform().SetLocalPosition({0, 0, 40});
+  firing->transform().SetPositionAndRotation(data.firingPoint.position, math::Euler(0, data.firingPoint.yaw, 0));
   auto* zone = firing->AddComponent<BoxCollider>();
   zone->isTrigger = true;
-  zone->center = {0, 2, 0};
-  zone->size = {12, 4, 4};
+  zone->center = {0, data.firingZoneSize.y / 2, 0};
+  zone->size = data.firingZoneSize;
   firing->AddComponent<TankShootActivator>();
 
   auto* manager = level->AddComponent<TankLevelManager>();
-  int count = 2 + (n - 1) / 3;  // 2 enemies in level 1 up to 5 in level 10
-  int extraHits = (n - 1) / 4;  // one more hit point every 4 levels (whole steps)
-  float hitPoints = 1.0f + float(extraHits);
-  const art::TankKind kinds[] = {art::TankKind::Medium, art::TankKind::Heavy, art::TankKind::Desert};
-  for (int i = 0; i < count; ++i) {
-    float side = (i % 2 == 0 ? -1.0f : 1.0f) * float(4 + 3 * i);
-    SceneObject* e = EnemyTank(s, &level->transform(), "Enemy" + std::to_string(i + 1),
-                               {side, 0, 110.0f + 12.0f * float(i)}, hitPoints, kinds[i % 3]);
+  for (size_t i = 0; i < data.enemies.size(); ++i) {
+    SceneObject* e = EnemyTank(s, &level->transform(), "Enemy" + std::to_string(i + 1), data.enemies[i]);
     auto* target = e->GetComponent<StandInTarget>();
     target->onEnemyDestroyed.Add([manager] { manager->EnemyDown(); });
     // Element 0 comes at the firing point and elements 2 on one by one; element 1
@@ -80,44 +71,42 @@ SceneObject* TankLevel(Scene& s, Transform* parent, int n) {
   return level;
 }
 
-// The anti-aircraft position on the eastern plain: the gun on a low rise, the
-// aircraft circling it. Element 0 and 1 fly from the start, each one shot down
-// brings in the next.
-const Vec3 kGunPosition{220, 0, -180};
-
-SceneObject* Aircraft(Scene& s, Transform* parent, int i, float hitPoints, bool jet) {
+// The anti-aircraft position: the gun on its emplacement, the aircraft circling
+// it. Element 0 and 1 fly from the start, each one shot down brings in the next.
+SceneObject* Aircraft(Scene& s, Transform* parent, int i, const AircraftData& data) {
+  const bool jet = data.kind == "jet";
   SceneObject* a = jet ? art::MakeJet(s, parent) : art::MakePropPlane(s, parent);
   a->SetName("Aircraft" + std::to_string(i + 1));
   a->SetTag("Enemy");
   a->SetLayer(Layers::Enemy);
   Solid(a, {0, 0, 0}, jet ? Vec3(9, 3, 12) : Vec3(11, 3, 9));
-  a->AddComponent<StandInTarget>()->hitPoints = hitPoints;
+  a->AddComponent<StandInTarget>()->hitPoints = data.hp;
   auto* path = a->AddComponent<StandInFlightPath>();
-  path->center = kGunPosition + Vec3(0, 55.0f + 10.0f * float(i % 3), 0);
-  path->radius = 140.0f + 25.0f * float(i % 3);
-  path->speed = jet ? 45.0f : 30.0f;
-  path->angle = 120.0f * float(i);
-  path->clockwise = i % 2 == 0;
+  path->center = data.flight.center;
+  path->radius = data.flight.radius;
+  path->speed = data.flight.speed;
+  path->angle = data.flight.startAngle;
+  path->clockwise = data.flight.clockwise;
   return a;
 }
 
-SceneObject* AALevel(Scene& s, Transform* parent, int n) {
-  SceneObject* level = s.CreateObject("AALevel" + std::to_string(n), parent);
+SceneObject* AALevel(Scene& s, Transform* parent, const AALevelData& data) {
+  SceneObject* level = s.CreateObject("AALevel" + std::to_string(data.number), parent);
 
   SceneObject* gun = art::MakeAAGun(s, &level->transform());
   gun->SetName("AAGun");
   gun->SetTag("Player");
   gun->SetLayer(Layers::Player);
-  gun->transform().SetPosition(kGunPosition);
+  gun->transform().SetPositionAndRotation(data.gun.placement.position, math::Euler(0, data.gun.placement.yaw, 0));
   Solid(gun, {0, 1.2f, 0}, {3, 2.4f, 3});
   auto* g = gun->AddComponent<StandInGun>();
   g->registerAsPlayer = true;
   g->holdToFire = true;
-  g->reloadTime = 0.12f;
-  g->damage = 1;
-  g->range = 600;
-  g->minPitch = -60;
-  g->maxPitch = 5;
+  g->reloadTime = data.gun.reloadTime;
+  g->damage = data.gun.damage;
+  g->range = data.gun.range;
+  g->minPitch = data.gun.minPitch;
+  g->maxPitch = data.gun.maxPitch;
   g->turret = Find(gun, "Turret") ? &Find(gun, "Turret")->object() : nullptr;
   g->barrel = Find(gun, "Turret/Barrel") ? &Find(gun, "Turret/Barrel")->object() : nullptr;
   Transform* muzzle = Find(gun, "Turret/Barrel/MuzzleLeft");
@@ -133,10 +122,8 @@ SceneObject* AALevel(Scene& s, Transform* parent, int n) {
   g->viewCamera = cam;
 
   auto* manager = level->AddComponent<AALevelManager>();
-  int count = 2 + n;  // 3 aircraft in level 1 up to 7 in level 5
-  float hitPoints = 3.0f + float(n);
-  for (int i = 0; i < count; ++i) {
-    SceneObject* a = Aircraft(s, &level->transform(), i, hitPoints, i % 2 == 0);
+  for (int i = 0; i < static_cast<int>(data.aircraft.size()); ++i) {
+    SceneObject* a = Aircraft(s, &level->transform(), i, data.aircraft[static_cast<size_t>(i)]);
     a->GetComponent<StandInTarget>()->onEnemyDestroyed.Add([manager] { manager->EnemyDown(); });
     a->SetActive(i <= 1);
     manager->enemies.push_back(a);
@@ -179,17 +166,11 @@ SceneObject* PlayerTank(Scene& s, int index) {
 
 }  // namespace
 
-std::vector<SceneObject*> BuildTankLevels(Scene& s, Transform* parent) {
-  std::vector<SceneObject*> levels;
-  for (int n = 1; n <= 10; ++n) levels.push_back(TankLevel(s, parent, n));
-  return levels;
+SceneObject* BuildTankLevel(Scene& s, Transform* parent, const TankLevelData& level) {
+  return TankLevel(s, parent, level);
 }
 
-std::vector<SceneObject*> BuildAALevels(Scene& s, Transform* parent) {
-  std::vector<SceneObject*> levels;
-  for (int n = 1; n <= 5; ++n) levels.push_back(AALevel(s, parent, n));
-  return levels;
-}
+SceneObject* BuildAALevel(Scene& s, Transform* parent, const AALevelData& level) { return AALevel(s, parent, level); }
 
 std::vector<const Template*> PlayerTankTemplates() {
   std::vector<const Template*> out;

@@ -1,4 +1,3 @@
-#include <cmath>
 #include <string>
 
 #include "content/art/Art.h"
@@ -17,58 +16,16 @@
 namespace sc::content {
 namespace {
 
-// One stand-in delivery: a start on a road of the map, a heading and a straight
-// run to the finish. Every level keeps to one straight road so any vehicle can
-// reach the finish by holding the throttle; the levels differ by road, direction,
-// length and vehicle. The driving missions replace them with routes through
-// checkpoints, gates and fly-bys.
-struct DeliveryRun {
-  Vec3 start;
-  float yaw;     // degrees, 0 = north (+z), 90 = east
-  float length;  // metres to the finish
-  bool truck;
-};
-
-const DeliveryRun kRuns[10] = {
-    {{0, 0, -240}, 0, 150, false},    {{-280, 0, -100}, 90, 170, true}, {{0, 0, -40}, 0, 190, false},
-    {{30, 0, 100}, 90, 220, true},    {{0, 0, 280}, 180, 230, false},   {{-20, 0, 200}, -90, 240, true},
-    {{270, 0, 100}, -90, 250, false}, {{0, 0, -285}, 0, 300, true},     {{-10, 0, -100}, -90, 260, false},
-    {{0, 0, 290}, 180, 330, true},
-};
-
-constexpr float kLaneOffset = 2.5f;  // keep right of the centre line
-constexpr float kWaypointSpacing = 40.0f;
-
-SceneObject* FinishZone(Scene& s, Transform* parent, Vec3 localPos) {
-  SceneObject* zone = art::MakeFinishZone(s, parent, 10);
+SceneObject* FinishZone(Scene& s, Transform* parent, const Placement& at, float width) {
+  SceneObject* zone = art::MakeFinishZone(s, parent, width);
   zone->SetName("FinishZone");
-  zone->transform().SetLocalPosition(localPos);
+  zone->transform().SetPositionAndRotation(at.position, math::Euler(0, at.yaw, 0));
   auto* trigger = zone->AddComponent<BoxCollider>();
   trigger->isTrigger = true;
   trigger->center = {0, 2, 0};
-  trigger->size = {11, 4, 6};
+  trigger->size = {width + 1, 4, 6};
   zone->AddComponent<StandInDeliveryFinish>();
   return zone;
-}
-
-SceneObject* DrivingLevel(Scene& s, Transform* parent, int n, const DeliveryRun& run) {
-  SceneObject* level = s.CreateObject("JeepLevel" + std::to_string(n), parent);
-  level->transform().SetPositionAndRotation(run.start, math::Euler(0, run.yaw, 0));
-
-  SceneObject* car = MakePlayerCar(s, &level->transform(), run.truck);
-  car->transform().SetLocalPosition({kLaneOffset, 0.6f, 0});
-  level->AddComponent<StandInDrivingLevel>()->vehicle = car;
-
-  SceneObject* route = s.CreateObject("Route", &level->transform());
-  int k = 1;
-  for (float d = kWaypointSpacing; d < run.length - 5; d += kWaypointSpacing, ++k) {
-    SceneObject* wp = s.CreateObject("Waypoint" + std::to_string(k), &route->transform());
-    wp->transform().SetLocalPosition({kLaneOffset, 0, d});
-  }
-  FinishZone(s, &route->transform(), {kLaneOffset, 0, run.length});
-
-  level->SetActive(false);
-  return level;
 }
 
 }  // namespace
@@ -108,11 +65,26 @@ SceneObject* MakePlayerCar(Scene& s, Transform* parent, bool truck) {
   return car;
 }
 
-std::vector<SceneObject*> BuildDrivingLevels(Scene& s, Transform* parent) {
-  std::vector<SceneObject*> levels;
-  levels.reserve(10);
-  for (int i = 0; i < 10; ++i) levels.push_back(DrivingLevel(s, parent, i + 1, kRuns[i]));
-  return levels;
+// A stand-in delivery until the driving missions bring theirs: drive the route to
+// the finish zone.
+SceneObject* BuildDrivingLevel(Scene& s, Transform* parent, const DrivingLevelData& data) {
+  SceneObject* level = s.CreateObject("JeepLevel" + std::to_string(data.number), parent);
+  level->transform().SetPositionAndRotation(data.start.position, math::Euler(0, data.start.yaw, 0));
+
+  SceneObject* car = MakePlayerCar(s, &level->transform(), data.vehicle == "truck");
+  car->transform().SetLocalPosition({0, 0.6f, 0});
+  level->AddComponent<StandInDrivingLevel>()->vehicle = car;
+
+  SceneObject* route = s.CreateObject("Route", &level->transform());
+  int k = 1;
+  for (Vec3 p : data.route) {
+    SceneObject* wp = s.CreateObject("Waypoint" + std::to_string(k++), &route->transform());
+    wp->transform().SetPosition(p);
+  }
+  FinishZone(s, &route->transform(), data.finish, data.finishWidth);
+
+  level->SetActive(false);
+  return level;
 }
 
 }  // namespace sc::content

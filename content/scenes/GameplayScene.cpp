@@ -1,16 +1,19 @@
 #include "content/art/Art.h"
-#include "content/levels/GameplayWorld.h"
+#include "content/levels/LevelLoader.h"
 #include "content/levels/Levels.h"
 #include "content/scenes/AudioSetup.h"
 #include "content/scenes/InGameCanvas.h"
 #include "content/scenes/Scenes.h"
 #include "content/scenes/UiBuilder.h"
 #include "content/scenes/VehicleCatalog.h"
+#include "content/world/GameplayWorld.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "game/audio/CarHornButton.h"
 #include "game/core/GameManager.h"
+#include "game/core/PrefKeys.h"
 #include "game/missions/combat/StandInFireButton.h"
 #include "game/missions/combat/StandInGun.h"
 #include "game/missions/driving/ActivateObjectOnContact.h"
@@ -108,6 +111,86 @@ void BindStandInGuns(const InGameCanvas& hud) {
   if (hud.aaFire) hud.aaFire->object().AddComponent<StandInFireButton>();
 }
 
+// The level the controller will start, read from the store by the same rules it
+// uses (tank flag first, then driving, then anti-aircraft; a number outside the
+// list plays level 1). Nothing is chosen when no flag is set.
+struct ChosenLevel {
+  bool any = false;
+  LevelMode mode = LevelMode::Driving;
+  int number = 1;
+};
+ChosenLevel ChosenFromStore() {
+  ChosenLevel c;
+  const char* key = nullptr;
+  if (Prefs::GetInt(keys::IsTankLevel, 0) > 0) {
+    c.mode = LevelMode::Tank;
+    key = keys::selectedTankLevel;
+  } else if (Prefs::GetInt(keys::IsJeepLevel, 0) != 0) {
+    c.mode = LevelMode::Driving;
+    key = keys::selectedJeepLevel;
+  } else if (Prefs::GetInt(keys::IsAALevel, 0) != 0) {
+    c.mode = LevelMode::AA;
+    key = keys::selectedAALevel;
+  } else {
+    return c;
+  }
+  c.any = true;
+  int n = Prefs::GetInt(key, 0);
+  c.number = n >= 1 && n <= LevelCount(c.mode) ? n : 1;
+  return c;
+}
+
+// A level file that was refused: one line on screen over the empty level, so the
+// player (or designer) sees why nothing is there; the problems go to the log.
+void ShowRefusedLevel(Scene& s, LevelMode mode, int n, const LevelProblems& problems) {
+  for (const std::string& p : problems) Log::Error("level refused: {}", p);
+  SceneObject* canvas = MakeCanvas(s, "LevelErrorCanvas", 20);
+  std::string line = problems.empty() ? LevelFileName(mode, n) + ": cannot be loaded" : problems.front();
+  if (problems.size() > 1) line += fmt::format(" (and {} more)", problems.size() - 1);
+  Image* panel = Panel(s, canvas, "LevelErrorPanel", anchor::Center, {0, 0}, {1500, 110}, palette::Panel, 16);
+  panel->raycastTarget = false;
+  Label(s, &panel->object(), "Text", line, anchor::Center, {0, 0}, {1460, 90}, 30);
+}
+
+// Every level slot of every mode (ten driving, ten tank, five anti-aircraft) as an
+// inactive object, so every index the controller and the interface use exists;
+// only the chosen level is built from its file, the other slots stay empty.
+std::vector<SceneObject*> BuildLevelSlots(Scene& s, GameManager& gm) {
+  SceneObject* root = s.CreateObject("Levels");
+  Transform* parent = &root->transform();
+  const ChosenLevel chosen = ChosenFromStore();
+  auto slot = [&](LevelMode mode, int n, const char* name) -> SceneObject* {
+    SceneObject* built = nullptr;
+    if (chosen.any && chosen.mode == mode && chosen.number == n) {
+      LevelProblems problems;
+      if (mode == LevelMode::Driving) {
+        DrivingLevelData data;
+        if ((problems = LoadDrivingLevel(n, data)).empty()) built = BuildDrivingLevel(s, parent, data);
+      } else if (mode == LevelMode::Tank) {
+        TankLevelData data;
+        if ((problems = LoadTankLevel(n, data)).empty()) built = BuildTankLevel(s, parent, data);
+      } else {
+        AALevelData data;
+        if ((problems = LoadAALevel(n, data)).empty()) built = BuildAALevel(s, parent, data);
+      }
+      if (!built) ShowRefusedLevel(s, mode, n, problems);
+    }
+    if (!built) {
+      built = s.CreateObject(name + std::to_string(n), parent);
+      built->SetActive(false);
+    }
+    return built;
+  };
+  std::vector<SceneObject*> driving;
+  for (int n = 1; n <= LevelCount(LevelMode::Driving); ++n) {
+    driving.push_back(slot(LevelMode::Driving, n, "JeepLevel"));
+    gm.jeepLevels.push_back(driving.back());
+  }
+  for (int n = 1; n <= LevelCount(LevelMode::Tank); ++n) gm.TankLevels.push_back(slot(LevelMode::Tank, n, "TankLevel"));
+  for (int n = 1; n <= LevelCount(LevelMode::AA); ++n) gm.aaLevels.push_back(slot(LevelMode::AA, n, "AALevel"));
+  return driving;
+}
+
 }  // namespace
 
 SceneBuild BuildGameplay(Scene& s) {
@@ -127,18 +210,10 @@ SceneBuild BuildGameplay(Scene& s) {
   BindStandInGuns(hud);
   co_yield 0.5f;
 
-  // Every level of every mode, inactive until the controller picks one: ten
-  // driving, ten tank and five anti-aircraft levels. For now each is a simple
-  // stand-in level (a straight delivery run, a firing range, a gun position with
-  // circling aircraft) so every mode plays from start to result; the mission
-  // issues fill these lists with the real levels.
-  SceneObject* levels = s.CreateObject("Levels");
-  std::vector<SceneObject*> driving = BuildDrivingLevels(s, &levels->transform());
-  for (SceneObject* l : driving) gm->jeepLevels.push_back(l);
-  co_yield 0.65f;
-  for (SceneObject* l : BuildTankLevels(s, &levels->transform())) gm->TankLevels.push_back(l);
+  // Every level of every mode, inactive until the controller picks one; only the
+  // chosen one is built (load time and memory do not grow with the level count).
+  std::vector<SceneObject*> driving = BuildLevelSlots(s, *gm);
   co_yield 0.75f;
-  for (SceneObject* l : BuildAALevels(s, &levels->transform())) gm->aaLevels.push_back(l);
   gm->cars = PlayerTankTemplates();
   gm->VehicleData = SpecialVehicles();
   co_yield 0.85f;

@@ -6,7 +6,12 @@
 // z = -300 to 300; the east road leaves it at z = 100 towards x = 300, the west
 // road at z = -100 towards x = -300. The base stands beside the main road near
 // the origin, the village along the east road, the tank range west of the map
-// centre and the anti-aircraft position on the eastern plain.
+// centre and the anti-aircraft position on the eastern plain. The river crosses the
+// south of the map under the main road's bridge (z = -165); the base's west
+// compound is fenced with its barrier gate facing the main road, the depot stands
+// at the west road's end, the firing range's berm at x = -232 (open where the north
+// road passes), the quarry and the desert edge fill the south-east corner, and dirt
+// tracks lead from the roads to them. The map is still flat (no relief).
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -21,6 +26,7 @@ struct RoadSpan {
 // The straight road spans of the map, centre lines at ground height.
 const std::vector<RoadSpan>& RoadNetwork();
 inline constexpr float kRoadWidth = 10.0f;
+inline constexpr float kMapSize = 900.0f;  // the ground square, metres a side, centred on 0
 
 // Builds the map under one root object "World" and returns it.
 SceneObject* BuildGameplayWorld(Scene& s);

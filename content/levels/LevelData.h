@@ -1,0 +1,95 @@
+#pragma once
+// The level file schema: one plain struct per mode, read from one JSON file per
+// level (content/levels/<mode>_<NN>.json, documented in docs/levels.md). Every
+// position is in map metres (+x east, +y up, +z north), every angle in degrees
+// (yaw 0 = north, 90 = east). A field with a default here is optional in the file.
+//
+// Adding a field: declare it in the mode's struct with its default, read it in the
+// mode's Read function in LevelLoader.cpp (one line: the reader checks type, range
+// and map bounds and reports the JSON path), build it in the mode's builder and
+// list it in docs/levels.md.
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace sc::content {
+
+enum class LevelMode { Driving, Tank, AA };
+
+// A point with a heading: where a vehicle starts, where a zone faces.
+struct Placement {
+  Vec3 position{0, 0, 0};  // on the ground (y = height above the map's zero)
+  float yaw = 0;           // degrees, 0 = north, 90 = east
+};
+
+// ---- Driving mode -------------------------------------------------------------
+
+struct DrivingLevelData {
+  int number = 0;                // 1..10, matches the file name
+  std::string vehicle = "jeep";  // "jeep" or "truck"
+  Placement start;               // where the vehicle stands at the start
+  std::vector<Vec3> route;       // waypoints in driving order (the pilot and the
+                                 // tutorial trigger follow them), before the finish
+  Placement finish;              // the finish zone; the route ends there
+  float finishWidth = 10;        // metres across the road
+  // Driving missions: checkpoints, gates, cutscene cameras, race waypoints and
+  // opponents, free-roam coin areas are added here.
+};
+
+// ---- Tank mode ----------------------------------------------------------------
+
+struct EnemyData {
+  std::string kind = "medium";  // tank model: "medium", "heavy" or "desert"
+  Vec3 position{0, 0, 0};
+  float yaw = 0;
+  float hp = 1;  // hit points: shells that hit it before it is destroyed
+  // Combat missions: damage, fire range, reload, path are added here.
+};
+
+struct TankLevelData {
+  int number = 0;                 // 1..10
+  Placement start;                // the player's tank is spawned here
+  Placement firingPoint;          // entering it switches the HUD to the gun view
+  Vec3 firingZoneSize{12, 4, 4};  // metres (across, high, along the heading)
+  // In order: element 0 comes at the firing point, element 1 waits from the start,
+  // the others come one by one as enemies go down.
+  std::vector<EnemyData> enemies;
+  // Combat missions: mines, stop volumes and more firing points are added here.
+};
+
+// ---- Anti-aircraft mode -------------------------------------------------------
+
+struct FlightPathData {
+  Vec3 center{0, 60, 0};  // the circle's middle, metres (y = flight height)
+  float radius = 150;     // metres
+  float speed = 30;       // metres per second
+  float startAngle = 0;   // degrees round the circle where it starts
+  bool clockwise = true;
+};
+
+struct AircraftData {
+  std::string kind = "jet";  // "jet" or "prop"
+  float hp = 4;              // hits before it goes down
+  FlightPathData flight;
+  // Combat missions: damage, attack runs and waypoint paths are added here.
+};
+
+struct GunData {
+  Placement placement;       // the emplacement
+  float reloadTime = 0.12f;  // seconds between rounds
+  float damage = 1;          // hit points a round takes
+  float range = 600;         // metres
+  float minPitch = -60;      // degrees (negative = up)
+  float maxPitch = 5;
+  // Combat missions: heat per round, cooling, zoom field of view are added here.
+};
+
+struct AALevelData {
+  int number = 0;  // 1..5
+  GunData gun;
+  // In order: elements 0 and 1 fly from the start, each one down brings the next.
+  std::vector<AircraftData> aircraft;
+};
+
+}  // namespace sc::content

@@ -1,0 +1,255 @@
+#include "content/levels/LevelLoader.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "content/levels/LevelReader.h"
+
+namespace sc::content {
+
+using nlohmann::json;
+
+namespace {
+
+// The level file's source and the folder it came from (empty = built in).
+std::string& Folder() {
+  static std::string folder;
+  return folder;
+}
+
+// Parses the text and checks the header every file shares ("mode", "number");
+// `body` reads the mode's own fields. Returns the problems.
+LevelProblems ParseWith(const std::string& fileName, std::string_view text, LevelMode mode,
+                        const std::function<void(ObjectReader&)>& body) {
+  LevelProblems problems;
+  LevelReadContext ctx{fileName, &problems};
+  json j;
+  try {
+    j = json::parse(text);
+  } catch (const json::parse_error& e) {
+    // "[json.exception.parse_error.101] parse error at line 3, column 5: ..." ->
+    // "line 3, column 5: ..."
+    std::string what = e.what();
+    size_t at = what.find(" at line ");
+    problems.push_back(fileName + ": " + (at != std::string::npos ? what.substr(at + 4) : what));
+    return problems;
+  }
+  ObjectReader r(j, "", ctx);
+  if (!r.valid()) return problems;
+  std::string declared;
+  r.Choice("mode", declared, {"driving", "tank", "aa"}, true);
+  if (!declared.empty() && declared != ModeName(mode))
+    ctx.Fail("/mode", fmt::format("\"{}\" in a file named {} (expected \"{}\")", declared, fileName, ModeName(mode)));
+  body(r);
+  return problems;
+}
+
+// The number in the file must be the one its name gives.
+void Number(ObjectReader& r, const std::string& fileName, LevelMode mode, int& out) {
+  r.Int("number", out, 1, LevelCount(mode), true);
+  int expected = 0;
+  for (int n = 1; n <= LevelCount(mode); ++n)
+    if (LevelFileName(mode, n) == fileName) expected = n;
+  if (expected != 0 && out != 0 && out != expected)
+    r.context().Fail("/number", fmt::format("level {} in a file named {}", out, fileName));
+}
+
+// ---- the modes' fields -----------------------------------------------------
+
+void ReadDriving(ObjectReader& r, DrivingLevelData& d) {
+  r.Choice("vehicle", d.vehicle, {"jeep", "truck"});
+  r.Place("start", d.start, true);
+  r.List<Vec3>("route", d.route, 0, false,
+               [&r](const json& v, const std::string& path, Vec3& out) { ReadPosition(v, path, r.context(), out); });
+  r.Place("finish", d.finish, true);
+  r.Number("finishWidth", d.finishWidth, 2, 60);
+}
+
+void ReadEnemy(const json& v, const std::string& path, const LevelReadContext& ctx, EnemyData& e) {
+  ObjectReader r(v, path, ctx);
+  if (!r.valid()) return;
+  r.Choice("kind", e.kind, {"medium", "heavy", "desert"});
+  r.Position("position", e.position, true);
+  r.Number("yaw", e.yaw, -360, 360);
+  r.Number("hp", e.hp, 0.01f, 1000);
+}
+
+void ReadTank(ObjectReader& r, TankLevelData& t) {
+  r.Place("start", t.start, true);
+  r.Place("firingPoint", t.firingPoint, true);
+  r.Object("firingZoneSize", false, [&t](ObjectReader& z) {
+    z.Number("across", t.firingZoneSize.x, 1, 100);
+    z.Number("high", t.firingZoneSize.y, 1, 50);
+    z.Number("along", t.firingZoneSize.z, 1, 100);
+  });
+  const LevelReadContext& ctx = r.context();
+  r.List<EnemyData>("enemies", t.enemies, 1, true,
+                    [&ctx](const json& v, const std::string& path, EnemyData& e) { ReadEnemy(v, path, ctx, e); });
+}
+
+void ReadAircraft(const json& v, const std::string& path, const LevelReadContext& ctx, AircraftData& a) {
+  ObjectReader r(v, path, ctx);
+  if (!r.valid()) return;
+  r.Choice("kind", a.kind, {"jet", "prop"});
+  r.Number("hp", a.hp, 0.01f, 1000);
+  r.Object("flight", true, [&a](ObjectReader& f) {
+    f.Position("center", a.flight.center, true);
+    f.Number("radius", a.flight.radius, 10, 440);
+    f.Number("speed", a.flight.speed, 1, 300);
+    f.Number("startAngle", a.flight.startAngle, -360, 360);
+    f.Bool("clockwise", a.flight.clockwise);
+  });
+}
+
+void ReadAA(ObjectReader& r, AALevelData& a) {
+  r.Object("gun", true, [&a](ObjectReader& g) {
+    GunData& gun = a.gun;
+    g.Position("position", gun.placement.position, true);
+    g.Number("yaw", gun.placement.yaw, -360, 360);
+    g.Number("reloadTime", gun.reloadTime, 0.01f, 10);
+    g.Number("damage", gun.damage, 0.01f, 1000);
+    g.Number("range", gun.range, 10, 2000);
+    g.Number("minPitch", gun.minPitch, -89, 0);
+    g.Number("maxPitch", gun.maxPitch, 0, 45);
+  });
+  const LevelReadContext& ctx = r.context();
+  r.List<AircraftData>(
+      "aircraft", a.aircraft, 1, true,
+      [&ctx](const json& v, const std::string& path, AircraftData& out) { ReadAircraft(v, path, ctx, out); });
+}
+
+// The text of a level from the current source; false with a problem line when
+// there is none.
+bool ReadText(LevelMode mode, int number, const std::string& folder, std::string& text, LevelProblems& problems) {
+  std::string name = LevelFileName(mode, number);
+  if (folder.empty()) {
+    for (const EmbeddedLevelFile& f : EmbeddedLevelFiles())
+      if (name == f.name) {
+        text = f.text;
+        return true;
+      }
+    problems.push_back(name + ": not built into the game");
+    return false;
+  }
+  std::ifstream in(folder + "/" + name, std::ios::binary);
+  if (!in) {
+    problems.push_back(name + ": cannot be read from " + folder);
+    return false;
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  text = ss.str();
+  return true;
+}
+
+template <class T>
+LevelProblems Load(LevelMode mode, int number, const std::string& folder, T& out,
+                   LevelProblems (*parse)(const std::string&, std::string_view, T&)) {
+  LevelProblems problems;
+  if (number < 1 || number > LevelCount(mode)) {
+    problems.push_back(fmt::format("{} level {} does not exist (1 to {})", ModeName(mode), number, LevelCount(mode)));
+    return problems;
+  }
+  std::string text;
+  if (!ReadText(mode, number, folder, text, problems)) return problems;
+  return parse(LevelFileName(mode, number), text, out);
+}
+
+}  // namespace
+
+int LevelCount(LevelMode mode) { return mode == LevelMode::AA ? 5 : 10; }
+
+const char* ModeName(LevelMode mode) {
+  switch (mode) {
+    case LevelMode::Driving:
+      return "driving";
+    case LevelMode::Tank:
+      return "tank";
+    case LevelMode::AA:
+      return "aa";
+  }
+  return "?";
+}
+
+std::string LevelFileName(LevelMode mode, int number) { return fmt::format("{}_{:02d}.json", ModeName(mode), number); }
+
+LevelProblems ParseDrivingLevel(const std::string& fileName, std::string_view text, DrivingLevelData& out) {
+  out = {};
+  return ParseWith(fileName, text, LevelMode::Driving, [&](ObjectReader& r) {
+    Number(r, fileName, LevelMode::Driving, out.number);
+    ReadDriving(r, out);
+  });
+}
+
+LevelProblems ParseTankLevel(const std::string& fileName, std::string_view text, TankLevelData& out) {
+  out = {};
+  return ParseWith(fileName, text, LevelMode::Tank, [&](ObjectReader& r) {
+    Number(r, fileName, LevelMode::Tank, out.number);
+    ReadTank(r, out);
+  });
+}
+
+LevelProblems ParseAALevel(const std::string& fileName, std::string_view text, AALevelData& out) {
+  out = {};
+  return ParseWith(fileName, text, LevelMode::AA, [&](ObjectReader& r) {
+    Number(r, fileName, LevelMode::AA, out.number);
+    ReadAA(r, out);
+  });
+}
+
+void SetLevelFolder(const std::string& folder) { Folder() = folder; }
+const std::string& LevelFolder() { return Folder(); }
+
+LevelProblems LoadDrivingLevel(int number, DrivingLevelData& out) {
+  return Load(LevelMode::Driving, number, Folder(), out, &ParseDrivingLevel);
+}
+LevelProblems LoadTankLevel(int number, TankLevelData& out) {
+  return Load(LevelMode::Tank, number, Folder(), out, &ParseTankLevel);
+}
+LevelProblems LoadAALevel(int number, AALevelData& out) {
+  return Load(LevelMode::AA, number, Folder(), out, &ParseAALevel);
+}
+
+LevelProblems CheckAllLevels(const std::string& folder) {
+  LevelProblems all;
+  auto add = [&all](LevelProblems p) { all.insert(all.end(), p.begin(), p.end()); };
+  for (int n = 1; n <= LevelCount(LevelMode::Driving); ++n) {
+    DrivingLevelData d;
+    add(Load(LevelMode::Driving, n, folder, d, &ParseDrivingLevel));
+  }
+  for (int n = 1; n <= LevelCount(LevelMode::Tank); ++n) {
+    TankLevelData t;
+    add(Load(LevelMode::Tank, n, folder, t, &ParseTankLevel));
+  }
+  for (int n = 1; n <= LevelCount(LevelMode::AA); ++n) {
+    AALevelData a;
+    add(Load(LevelMode::AA, n, folder, a, &ParseAALevel));
+  }
+  return all;
+}
+
+bool ParseLevelChoice(std::string_view text, LevelMode& mode, int& number) {
+  size_t colon = text.find(':');
+  if (colon == std::string_view::npos) return false;
+  std::string_view m = text.substr(0, colon), n = text.substr(colon + 1);
+  LevelMode modes[] = {LevelMode::Driving, LevelMode::Tank, LevelMode::AA};
+  bool known = false;
+  for (LevelMode candidate : modes)
+    if (m == ModeName(candidate)) {
+      mode = candidate;
+      known = true;
+    }
+  if (!known || n.empty() || n.size() > 3) return false;
+  int value = 0;
+  for (char c : n) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + (c - '0');
+  }
+  if (value < 1 || value > LevelCount(mode)) return false;
+  number = value;
+  return true;
+}
+
+}  // namespace sc::content

@@ -1,0 +1,120 @@
+// Every level file the game ships: it loads, its start and route lie on the roads
+// of the map's navigation mesh, and the rules its mode relies on hold.
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+#include "content/levels/LevelLoader.h"
+#include "content/world/GameplayWorld.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/physics/Physics.h"
+#include "support/SceneFixture.h"
+
+namespace sc::content {
+namespace {
+
+constexpr int kRoadMask = (1 << NavAreas::Road) | (1 << NavAreas::CoinArea);
+
+class ShippedLevels : public test::SceneFixture {
+ protected:
+  void SetUp() override {
+    SceneFixture::SetUp();
+    BuildGameplayWorld(scene());
+    ASSERT_TRUE(BakeGameplayNavMesh(scene()));
+    Step();  // the map's colliders join the physics world
+  }
+  // Nothing solid of the map stands across the drive from `a` to `b` (a vehicle's
+  // width at bumper height).
+  static std::string Blocked(Vec3 a, Vec3 b) {
+    Vec3 d = b - a;
+    d.y = 0;
+    Vec3 side = glm::normalize(Vec3(d.z, 0, -d.x));
+    for (float offset : {-1.0f, 0.0f, 1.0f}) {
+      RaycastHit hit;
+      Vec3 from = a + side * offset + Vec3(0, 0.8f, 0);
+      if (Physics::Raycast(from, d, hit, glm::length(d))) return hit.object ? hit.object->name() : "?";
+    }
+    return "";
+  }
+  // Within `slack` metres of a polygon of `mask`.
+  static bool On(Vec3 p, int mask, float slack = 1.5f) {
+    NavMeshHit hit;
+    return NavMesh::SamplePosition(p, hit, slack, mask);
+  }
+};
+
+TEST_F(ShippedLevels, DrivingLevelsRunOnRoadsToTheFinish) {
+  for (int n = 1; n <= LevelCount(LevelMode::Driving); ++n) {
+    SCOPED_TRACE(LevelFileName(LevelMode::Driving, n));
+    DrivingLevelData d;
+    LevelProblems p = LoadDrivingLevel(n, d);
+    ASSERT_TRUE(p.empty()) << p.front();
+    EXPECT_EQ(d.number, n);
+    EXPECT_TRUE(On(d.start.position, kRoadMask));
+    for (Vec3 wp : d.route) EXPECT_TRUE(On(wp, kRoadMask)) << wp.x << ", " << wp.z;
+    EXPECT_TRUE(On(d.finish.position, kRoadMask));
+    // The route leads somewhere: no two points on top of each other, and the whole
+    // run drivable on the mesh.
+    Vec3 prev = d.start.position;
+    for (Vec3 wp : d.route) {
+      EXPECT_GT(glm::distance(prev, wp), 5.0f);
+      EXPECT_EQ(Blocked(prev, wp), "") << "before " << wp.x << ", " << wp.z;
+      prev = wp;
+    }
+    EXPECT_GT(glm::distance(prev, d.finish.position), 5.0f);
+    EXPECT_EQ(Blocked(prev, d.finish.position), "");
+    NavMeshPath path;
+    EXPECT_TRUE(NavMesh::CalculatePath(d.start.position, d.finish.position, NavAreas::AllAreas, path));
+    EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
+  }
+}
+
+TEST_F(ShippedLevels, TankLevelsHaveEnemiesInRangeBeyondTheFiringPoint) {
+  constexpr float kTankGunRange = 400;  // the player tank's gun (CombatLevels.cpp)
+  for (int n = 1; n <= LevelCount(LevelMode::Tank); ++n) {
+    SCOPED_TRACE(LevelFileName(LevelMode::Tank, n));
+    TankLevelData t;
+    LevelProblems p = LoadTankLevel(n, t);
+    ASSERT_TRUE(p.empty()) << p.front();
+    EXPECT_TRUE(On(t.start.position, kRoadMask));
+    EXPECT_TRUE(On(t.firingPoint.position, kRoadMask));
+    EXPECT_EQ(Blocked(t.start.position, t.firingPoint.position), "");
+    // Element 1 waits from the start, element 0 comes at the firing point: a level
+    // needs both.
+    ASSERT_GE(t.enemies.size(), 2u);
+    float toFiring = glm::distance(t.start.position, t.firingPoint.position);
+    for (const EnemyData& e : t.enemies) {
+      EXPECT_GT(glm::distance(t.start.position, e.position), toFiring);
+      EXPECT_LT(glm::distance(t.firingPoint.position, e.position), kTankGunRange);
+      EXPECT_TRUE(On(e.position, NavAreas::AllAreas, 2));
+    }
+  }
+}
+
+TEST_F(ShippedLevels, AALevelsKeepTheAircraftOverTheMapAndInRange) {
+  for (int n = 1; n <= LevelCount(LevelMode::AA); ++n) {
+    SCOPED_TRACE(LevelFileName(LevelMode::AA, n));
+    AALevelData a;
+    LevelProblems p = LoadAALevel(n, a);
+    ASSERT_TRUE(p.empty()) << p.front();
+    // The gun stands on the map (its emplacement's mound), neither buried nor floating.
+    RaycastHit ground;
+    Vec3 gun = a.gun.placement.position;
+    ASSERT_TRUE(Physics::Raycast(gun + Vec3(0, 50, 0), Vec3(0, -1, 0), ground, 100, 1 << Layers::Ground));
+    EXPECT_NEAR(ground.point.y, gun.y, 0.3f);
+    ASSERT_GE(a.aircraft.size(), 2u);  // elements 0 and 1 fly from the start
+    for (const AircraftData& c : a.aircraft) {
+      const FlightPathData& f = c.flight;
+      EXPECT_LE(std::abs(f.center.x) + f.radius, kMapSize / 2);
+      EXPECT_LE(std::abs(f.center.z) + f.radius, kMapSize / 2);
+      EXPECT_GT(f.center.y, a.gun.placement.position.y + 20);  // above the gun, never through the ground
+      // The far side of the circle is within the gun's reach.
+      Vec3 flat = f.center - a.gun.placement.position;
+      float far = glm::length(Vec2(flat.x, flat.z)) + f.radius;
+      EXPECT_LT(std::hypot(far, flat.y), a.gun.range);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace sc::content
