@@ -2,6 +2,7 @@
 
 #include "content/art/Art.h"
 #include "content/scenes/AdsSetup.h"
+#include "content/scenes/CombatTemplates.h"
 #include "content/scenes/Scenes.h"
 #include "content/sound/SoundBank.h"
 
@@ -11,6 +12,7 @@ void Initialize() {
   RegisterSounds();
   RegisterScenes();
   art::RegisterArtTemplates();
+  combat::RegisterCombatTemplates();
   // Scenes opened directly (--scene Gameplay) still get the ad controller.
   RegisterAdsTemplate();
 }

@@ -1,0 +1,9 @@
+#include "game/missions/combat/ViewfinderScript.h"
+
+namespace sc {
+
+void ViewfinderScript::Update() {
+  if (gunCam) transform().SetRotation(gunCam->transform().rotation());
+}
+
+}  // namespace sc
