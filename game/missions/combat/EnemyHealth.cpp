@@ -6,10 +6,7 @@
 
 // The aircraft's own gun marks an enemy as an aircraft: its carrier object (the
 // flight path it rides on) goes with it when it is shot down.
-#if __has_include("game/missions/combat/AircraftFire.h")
 #include "game/missions/combat/AircraftFire.h"
-#define SC_HAS_AIRCRAFT_FIRE 1
-#endif
 
 namespace sc {
 
@@ -41,11 +38,9 @@ void EnemyHealth::TakeDamage() {
     at.y -= 0.6f;
     if (SceneObject* wreck = Instantiate(destroyedTank, at, transform().rotation())) Destroy(wreck, 2.5f);
   }
-#ifdef SC_HAS_AIRCRAFT_FIRE
   if (object().GetComponentInParent<AircraftFire>()) {
     if (Transform* carrier = transform().parent()) carrier->object().SetActive(false);
   }
-#endif
 }
 
 void EnemyHealth::UpdateHealthBar() {

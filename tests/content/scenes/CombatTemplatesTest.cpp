@@ -24,7 +24,10 @@ namespace ct = content::combat::templates;
 
 class CombatTemplatesTest : public test::SceneFixture {
  protected:
-  static void SetUpTestSuite() {
+  // Every test starts from the shared reset (templates included), so each one
+  // registers the templates it spawns.
+  void SetUp() override {
+    SceneFixture::SetUp();
     art::RegisterArtTemplates();
     content::combat::RegisterCombatTemplates();
   }

@@ -5,14 +5,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Template.h"
+#include "game/missions/combat/AircraftFire.h"
 #include "game/missions/combat/EnemyHealth.h"
 #include "support/SceneFixture.h"
 #include "tests/game/missions/combat/CombatSounds.h"
-
-#if __has_include("game/missions/combat/AircraftFire.h")
-#include "game/missions/combat/AircraftFire.h"
-#define SC_TEST_AIRCRAFT_FIRE 1
-#endif
 
 namespace sc {
 namespace {
@@ -141,7 +137,6 @@ TEST_F(EnemyHealthTest, AGroundEnemysParentStaysWhenItIsDestroyed) {
   EXPECT_TRUE(group->activeSelf());
 }
 
-#ifdef SC_TEST_AIRCRAFT_FIRE
 TEST_F(EnemyHealthTest, AnAircraftTakesItsCarrierDownWithIt) {
   SceneObject* carrier = Make("FlightPath");
   EnemyHealth* e = Build(10, 10, false, carrier);
@@ -154,7 +149,6 @@ TEST_F(EnemyHealthTest, AnAircraftTakesItsCarrierDownWithIt) {
   e->TakeDamage();
   EXPECT_FALSE(carrier->activeSelf());
 }
-#endif
 
 }  // namespace
 }  // namespace sc
