@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "app/script/ScriptRunner.h"
 #include "content/Content.h"
 #include "content/levels/LevelLoader.h"
+#include "content/scenes/VehicleCatalog.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -21,6 +24,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/PrefKeys.h"
+#include "game/core/PrefLimits.h"
 #include "kits/ads/AdMediation.h"
 #include "kits/analytics/Analytics.h"
 
@@ -34,8 +38,13 @@ std::vector<FrameDriver>& Drivers() {
 bool LoadFirstScene(const std::string& scene) {
   if (scene.empty()) return SceneManager::LoadSceneNow(0);
   char* end = nullptr;
-  long idx = std::strtol(scene.c_str(), &end, 10);
-  if (end && *end == '\0') return SceneManager::LoadSceneNow(static_cast<int>(idx));
+  errno = 0;
+  long long idx = std::strtoll(scene.c_str(), &end, 10);
+  if (end && *end == '\0') {
+    // The options refuse numbers out of range; never wrap one into another scene.
+    if (errno == ERANGE || idx < 0 || idx > INT_MAX) return false;
+    return SceneManager::LoadSceneNow(static_cast<int>(idx));
+  }
   return SceneManager::LoadSceneNow(scene);
 }
 
@@ -100,10 +109,16 @@ int Run(const Options& o) {
     if (!fe) return 2;
   }
 
+  // The log first, so what the store says about its file reaches it.
+  if (!o.log.empty() && !Log::SetFile(o.log)) {
+    std::fprintf(stderr, "steel-convoy: --log %s: cannot be opened for writing\n", o.log.c_str());
+    return 2;
+  }
+  // A store in the game's own folder may be recovered (a damaged one moved aside);
+  // a file the player named with --save is never moved.
   std::string saveFile = o.save.empty() ? Prefs::DefaultFile() : o.save;
-  Prefs::Open(saveFile);
+  Prefs::Open(saveFile, o.save.empty());
   if (levelNumber > 0) ChooseLevel(levelMode, levelNumber);
-  if (!o.log.empty()) Log::SetFile(o.log);
   // Settings (ad ids, web links): --config, else settings.json beside the store.
   if (!o.config.empty())
     Settings::Load(o.config);
@@ -124,6 +139,7 @@ int Run(const Options& o) {
   }
   Engine::SetRenderCallback([&fe] { fe->Render(); });
   content::Initialize();
+  keys::LimitStoredValues(static_cast<int>(content::TankCatalog().size()));
   // A level chosen on the command line starts the gameplay scene unless a scene is named.
   std::string firstScene = o.scene.empty() && levelNumber > 0 ? "Gameplay" : o.scene;
   if (!LoadFirstScene(firstScene)) {
@@ -186,6 +202,11 @@ int Run(const Options& o) {
   if (!o.screenshot.empty() && !fe->SaveScreenshot(o.screenshot) && status == 0) status = 1;
   Engine::SendApplicationQuit();
   Prefs::Save();
+  if (script && status == 0 && Prefs::failedSaves() > 0) {
+    // A scripted run whose writes never reached the file has not done what it did.
+    Log::Error("script: {} saves did not reach {}; the run fails", Prefs::failedSaves(), Prefs::file());
+    status = 1;
+  }
   if (o.dumpPrefs) std::printf("%s\n", Prefs::DumpJson().c_str());
   fe->Close();
   Engine::Shutdown();

@@ -32,7 +32,8 @@ struct Options {
   std::string level;
 };
 
-// Parses argv; on error or --help prints and returns false with `exitCode` set.
+// Parses argv; false with `exitCode` set after --help (0) or a refusal: one line
+// on stderr and status 2, before anything of the run is touched.
 bool ParseOptions(int argc, char** argv, Options& out, int& exitCode);
 
 }  // namespace sc::app

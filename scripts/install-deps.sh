@@ -10,7 +10,7 @@ PACKAGES=(
   libsqlite3-dev sqlite3
   nlohmann-json3-dev libglm-dev libcli11-dev libfmt-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang clang-format clang-tidy
+  clang clang-format clang-tidy libclang-rt-14-dev
   xvfb xauth mesa-utils libgl1-mesa-dri
 )
 

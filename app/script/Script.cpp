@@ -272,7 +272,11 @@ bool Script::Parse(const std::string& text, const std::string& file, Script& out
       cmd.line = number;
       parsed.commands.push_back(std::move(cmd));
     } catch (const Malformed& m) {
-      error = fmt::format("script {}:{}: {}", file, number, m.what);
+      // A quoted argument may hold an escaped line break: the refusal stays one line.
+      std::string what;
+      for (char ch : m.what)
+        what += ch == '\n' ? std::string("\\n") : ch == '\r' ? std::string("\\r") : std::string(1, ch);
+      error = fmt::format("script {}:{}: {}", file, number, what);
       return false;
     }
   }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "app/script/ObjectPath.h"
 #include "engine/core/Engine.h"
@@ -352,24 +353,31 @@ ScriptRunner::Outcome ScriptRunner::ExpectText(const ScriptCommand& c) {
 
 ScriptRunner::Outcome ScriptRunner::ExpectPref(const ScriptCommand& c) {
   auto expected = [&] { return fmt::format("expected pref '{}' = {}", c.target, c.text); };
-  if (!Prefs::HasKey(c.target)) return Fail(c, expected() + ", found no stored value");
-  // The store answers a reader of another type with that reader's default, so a
-  // value that reads the same under two different defaults is of that type.
-  if (Prefs::GetInt(c.target, 0) == Prefs::GetInt(c.target, 1)) {
-    int stored = Prefs::GetInt(c.target, 0);
-    int want = 0;
-    if (ParseInt(c.text, want) && want == stored) return Outcome::Next;
-    return Fail(c, fmt::format("{}, found int {}", expected(), stored));
+  // What the file holds, not what this run has in memory: a write that did not
+  // reach the file (full disk, read-only store) fails here.
+  std::optional<StoredValue> stored = Prefs::ReadStored(c.target);
+  if (!stored) {
+    if (Prefs::HasKey(c.target))
+      return Fail(c, expected() + ", found it only in memory (the save file was not written)");
+    return Fail(c, expected() + ", found no stored value");
   }
-  if (float f = Prefs::GetFloat(c.target, 0); std::isnan(f) || f == Prefs::GetFloat(c.target, 1)) {
-    float stored = Prefs::GetFloat(c.target, 0);
-    float want = 0;
-    if (ParseFloat(c.text, want) && std::fabs(want - stored) <= kFloatPrefTolerance) return Outcome::Next;
-    return Fail(c, fmt::format("{}, found float {:g}", expected(), stored));
+  switch (stored->type) {
+    case PrefType::Int: {
+      int want = 0;
+      if (ParseInt(c.text, want) && want == stored->intValue) return Outcome::Next;
+      return Fail(c, fmt::format("{}, found int {}", expected(), stored->intValue));
+    }
+    case PrefType::Float: {
+      float want = 0;
+      if (ParseFloat(c.text, want) && std::fabs(want - stored->floatValue) <= kFloatPrefTolerance) return Outcome::Next;
+      return Fail(c, fmt::format("{}, found float {:g}", expected(), stored->floatValue));
+    }
+    case PrefType::String:
+      if (stored->text == c.text) return Outcome::Next;
+      return Fail(
+          c, fmt::format("expected pref '{}' = {}, found string {}", c.target, Quote(c.text), Quote(stored->text)));
   }
-  std::string stored = Prefs::GetString(c.target);
-  if (stored == c.text) return Outcome::Next;
-  return Fail(c, fmt::format("expected pref '{}' = {}, found string {}", c.target, Quote(c.text), Quote(stored)));
+  return Fail(c, fmt::format("{}, found a value of unknown type {}", expected(), int(stored->type)));
 }
 
 ScriptRunner::Outcome ScriptRunner::Shot(const ScriptCommand& c) {

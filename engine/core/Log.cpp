@@ -47,12 +47,12 @@ void Log::ClearCaptured() {
   s.lines.clear();
 }
 
-void Log::SetFile(const std::string& path) {
+bool Log::SetFile(const std::string& path) {
   auto& s = State();
   std::lock_guard lock(s.mutex);
   if (s.file) std::fclose(s.file);
   s.file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
-  if (!path.empty() && !s.file) std::fprintf(stderr, "error: cannot open log file %s\n", path.c_str());
+  return path.empty() || s.file;
 }
 
 void Log::SetEcho(bool echo) { State().echo = echo; }

@@ -29,7 +29,8 @@ class Log {
   static const std::vector<std::string>& Lines();
   static bool Contains(const std::string& fragment);
   static void ClearCaptured();
-  static void SetFile(const std::string& path);
+  // Appends to `path` ("" stops); false when it cannot be opened.
+  static bool SetFile(const std::string& path);
   // Quiet mode keeps capturing but prints nothing (unit tests).
   static void SetEcho(bool echo);
 };

@@ -1,10 +1,10 @@
 #include "engine/platform/Settings.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -35,6 +35,34 @@ struct State {
 State& S() {
   static State s;
   return s;
+}
+
+// A settings file is a few hundred bytes of at most two levels; these bounds are far
+// above that and keep a hostile file from exhausting the stack or memory.
+constexpr size_t kMaxFileBytes = 64 * 1024;
+constexpr int kMaxDepth = 8;
+
+// Deepest nesting of objects and arrays in JSON text, brackets inside strings aside.
+int NestingDepth(const std::string& text) {
+  int depth = 0, deepest = 0;
+  bool inString = false, escaped = false;
+  for (char c : text) {
+    if (inString) {
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '{' || c == '[') {
+      deepest = std::max(deepest, ++depth);
+    } else if (c == '}' || c == ']') {
+      --depth;
+    }
+  }
+  return deepest;
 }
 
 bool IsLinkKey(std::string_view key) { return key.rfind("links.", 0) == 0; }
@@ -69,14 +97,29 @@ std::string Join(const std::vector<std::string>& parts) {
 
 bool Settings::Load(const std::string& file) {
   Reset();
-  std::ifstream in(file);
+  std::ifstream in(file, std::ios::binary);
   if (!in) {
     Log::Warning("settings {}: cannot be read, using the built-in settings", file);
     return false;
   }
-  std::stringstream buf;
-  buf << in.rdbuf();
-  nlohmann::json j = nlohmann::json::parse(buf.str(), nullptr, false);
+  // One byte more than allowed tells a file that is too large.
+  std::string text(kMaxFileBytes + 1, '\0');
+  in.read(text.data(), std::streamsize(text.size()));
+  text.resize(size_t(in.gcount()));
+  return LoadText(text, file);
+}
+
+bool Settings::LoadText(const std::string& text, const std::string& file) {
+  Reset();
+  if (text.size() > kMaxFileBytes) {
+    Log::Warning("settings {}: larger than {} bytes, using the built-in settings", file, kMaxFileBytes);
+    return false;
+  }
+  if (NestingDepth(text) > kMaxDepth) {
+    Log::Warning("settings {}: nested deeper than {} levels, using the built-in settings", file, kMaxDepth);
+    return false;
+  }
+  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
   if (j.is_discarded() || !j.is_object()) {
     Log::Warning("settings {}: not a JSON object, using the built-in settings", file);
     return false;

@@ -26,6 +26,9 @@ class Settings {
   // Replaces the current settings with the file's; false (after one log line) when
   // the file is missing or damaged, and then the defaults apply.
   static bool Load(const std::string& file);
+  // The same from the file's text (`file` names it in the log line). A file above
+  // 64 KiB or nested deeper than 8 levels is refused whole.
+  static bool LoadText(const std::string& text, const std::string& file);
   // Loads `file` when it exists; nothing happens (and true) when it does not.
   static bool LoadIfPresent(const std::string& file);
   // <folder>/settings.json

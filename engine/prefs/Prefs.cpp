@@ -1,80 +1,50 @@
 #include "engine/prefs/Prefs.h"
 
-#include <sqlite3.h>
-
-#include <chrono>
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <nlohmann/json.hpp>
-#include <set>
-#include <unordered_map>
-#include <variant>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/PrefsState.h"
 
 namespace sc {
-namespace {
+using namespace prefs_detail;
 
-struct Hash {
-  using is_transparent = void;
-  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
-struct Eq {
-  using is_transparent = void;
-  bool operator()(std::string_view a, std::string_view b) const { return a == b; }
-};
-
-using Value = std::variant<int, float, std::string>;
-
-struct Store {
-  std::unordered_map<std::string, Value, Hash, Eq> values;
-  std::set<std::string> changed;
-  std::set<std::string> deleted;
-  sqlite3* db = nullptr;
-  std::string file;
-  bool persistent = false;
-};
+namespace prefs_detail {
 
 Store& S() {
   static Store s;
   return s;
 }
 
-bool Exec(sqlite3* db, const char* sql) {
-  char* err = nullptr;
-  int rc = sqlite3_exec(db, sql, nullptr, nullptr, &err);
-  if (err) sqlite3_free(err);
-  return rc == SQLITE_OK;
+std::map<std::string, std::pair<double, double>, std::less<>>& Limits() {
+  static std::map<std::string, std::pair<double, double>, std::less<>> limits;
+  return limits;
 }
 
-// Loads every row; false when the file is not a valid store.
-bool LoadAll(sqlite3* db, std::string& why) {
-  if (!Exec(db, "PRAGMA journal_mode=WAL") || !Exec(db, "PRAGMA synchronous=NORMAL")) {
-    why = sqlite3_errmsg(db);
-    return false;
-  }
-  sqlite3_stmt* check = nullptr;
-  if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) {
-    why = sqlite3_errmsg(db);
-    return false;
-  }
-  bool ok = sqlite3_step(check) == SQLITE_ROW &&
-            std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
-  sqlite3_finalize(check);
-  if (!ok) {
-    why = "integrity check failed";
-    return false;
-  }
-  if (!Exec(db,
-            "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, type INTEGER NOT NULL, "
-            "ival INTEGER, fval REAL, sval TEXT)")) {
-    why = sqlite3_errmsg(db);
-    return false;
-  }
+bool InLimits(std::string_view key, double v) {
+  if (!std::isfinite(v)) return false;
+  auto it = Limits().find(key);
+  return it == Limits().end() || (v >= it->second.first && v <= it->second.second);
+}
+
+namespace {
+// A row the game cannot use (a NULL where a value belongs, a number no 32-bit
+// reader can hold, one outside its key's limit) reads as missing: every reader
+// then takes its own default. The row stays in the file until the key is written.
+void Skip(const char* key, const std::string& what) {
+  Log::Warning("{}: stored value of '{}' {}; reading it as missing", S().file, key, what);
+}
+}  // namespace
+
+bool ReadRows(sqlite3* db, std::string& why, int& code) {
   sqlite3_stmt* st = nullptr;
   if (sqlite3_prepare_v2(db, "SELECT key, type, ival, fval, sval FROM prefs", -1, &st, nullptr) != SQLITE_OK) {
-    why = "wrong schema: " + std::string(sqlite3_errmsg(db));
+    why = sqlite3_errmsg(db);
+    code = sqlite3_errcode(db);
     return false;
   }
   auto& s = S();
@@ -83,31 +53,57 @@ bool LoadAll(sqlite3* db, std::string& why) {
     const char* k = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
     if (!k) continue;
     int type = sqlite3_column_int(st, 1);
-    if (type == int(PrefType::Int))
-      s.values[k] = static_cast<int>(sqlite3_column_int64(st, 2));
-    else if (type == int(PrefType::Float))
-      s.values[k] = static_cast<float>(sqlite3_column_double(st, 3));
-    else if (type == int(PrefType::String)) {
+    if (type == int(PrefType::Int)) {
+      if (sqlite3_column_type(st, 2) != SQLITE_INTEGER) {
+        Skip(k, "is not an integer");
+        continue;
+      }
+      sqlite3_int64 v = sqlite3_column_int64(st, 2);
+      if (v < INT_MIN || v > INT_MAX) {
+        Skip(k, fmt::format("{} does not fit 32 bits", v));
+        continue;
+      }
+      if (!InLimits(k, double(v))) {
+        Skip(k, fmt::format("{} is out of range", v));
+        continue;
+      }
+      s.values[k] = int(v);
+    } else if (type == int(PrefType::Float)) {
+      int ct = sqlite3_column_type(st, 3);
+      if (ct != SQLITE_FLOAT && ct != SQLITE_INTEGER) {
+        Skip(k, "is not a number");
+        continue;
+      }
+      double v = sqlite3_column_double(st, 3);
+      if (!std::isfinite(v) || std::fabs(v) > FLT_MAX) {
+        Skip(k, fmt::format("{} does not fit a float", v));
+        continue;
+      }
+      if (!InLimits(k, v)) {
+        Skip(k, fmt::format("{} is out of range", v));
+        continue;
+      }
+      s.values[k] = float(v);
+    } else if (type == int(PrefType::String)) {
       const char* v = reinterpret_cast<const char*>(sqlite3_column_text(st, 4));
-      s.values[k] = std::string(v ? v : "");
+      if (!v) {
+        Skip(k, "is NULL");
+        continue;
+      }
+      s.values[k] = std::string(v, size_t(sqlite3_column_bytes(st, 4)));
     }
   }
   sqlite3_finalize(st);
   if (rc != SQLITE_DONE) {
     why = sqlite3_errmsg(db);
+    code = sqlite3_errcode(db);
+    s.values.clear();
     return false;
   }
   return true;
 }
 
-void MarkChanged(std::string_view key) {
-  auto& s = S();
-  std::string k(key);
-  s.deleted.erase(k);
-  s.changed.insert(std::move(k));
-}
-
-}  // namespace
+}  // namespace prefs_detail
 
 int Prefs::GetInt(std::string_view key, int def) {
   auto& v = S().values;
@@ -134,8 +130,15 @@ std::string Prefs::GetString(std::string_view key, const std::string& def) {
 }
 
 namespace {
+void MarkChanged(std::string_view key) {
+  auto& s = S();
+  std::string k(key);
+  s.deleted.erase(k);
+  s.changed.insert(std::move(k));
+}
+
 // One write path for every type: a write of the stored value changes nothing.
-void Store(std::string_view key, Value value) {
+void Put(std::string_view key, Value value) {
   auto& v = S().values;
   auto it = v.find(key);
   if (it != v.end() && it->second == value) return;
@@ -145,11 +148,21 @@ void Store(std::string_view key, Value value) {
     it->second = std::move(value);
   MarkChanged(key);
 }
+
+bool Refused(std::string_view key, double value) {
+  if (InLimits(key, value)) return false;
+  Log::Warning("prefs: refused to store {} = {} (out of range)", key, value);
+  return true;
+}
 }  // namespace
 
-void Prefs::SetInt(std::string_view key, int value) { Store(key, value); }
-void Prefs::SetFloat(std::string_view key, float value) { Store(key, value); }
-void Prefs::SetString(std::string_view key, const std::string& value) { Store(key, value); }
+void Prefs::SetInt(std::string_view key, int value) {
+  if (!Refused(key, value)) Put(key, value);
+}
+void Prefs::SetFloat(std::string_view key, float value) {
+  if (!Refused(key, value)) Put(key, value);
+}
+void Prefs::SetString(std::string_view key, const std::string& value) { Put(key, value); }
 
 bool Prefs::HasKey(std::string_view key) { return S().values.find(key) != S().values.end(); }
 
@@ -170,141 +183,82 @@ void Prefs::DeleteAll() {
   s.changed.clear();
 }
 
+void Prefs::Limit(std::string_view key, double lo, double hi) {
+  Limits()[std::string(key)] = {lo, hi};
+  // A value already loaded is held to the new limit as well (nothing is written).
+  auto& v = S().values;
+  auto it = v.find(key);
+  if (it == v.end()) return;
+  double n = 0;
+  if (auto* i = std::get_if<int>(&it->second))
+    n = *i;
+  else if (auto* f = std::get_if<float>(&it->second))
+    n = *f;
+  else
+    return;
+  if (InLimits(key, n)) return;
+  Log::Warning("{}: stored value of '{}' {} is out of range; reading it as missing", S().file, key, n);
+  S().changed.erase(std::string(key));
+  v.erase(it);
+}
+
+void Prefs::ClearLimits() { Limits().clear(); }
+
 bool Prefs::dirty() { return !S().changed.empty() || !S().deleted.empty(); }
-bool Prefs::persistent() { return S().persistent; }
+bool Prefs::persistent() { return S().mode == StoreMode::Disk; }
+StoreMode Prefs::mode() { return S().mode; }
+int Prefs::failedSaves() { return S().failedSaves; }
 const std::string& Prefs::file() { return S().file; }
 
-void Prefs::Save() {
-  auto& s = S();
-  if (!dirty()) return;
-  if (!s.db) {
-    s.changed.clear();
-    s.deleted.clear();
-    return;
-  }
-  bool ok = Exec(s.db, "BEGIN IMMEDIATE");
-  sqlite3_stmt* up = nullptr;
-  sqlite3_stmt* del = nullptr;
-  ok = ok && sqlite3_prepare_v2(s.db, "INSERT OR REPLACE INTO prefs (key, type, ival, fval, sval) VALUES (?,?,?,?,?)",
-                                -1, &up, nullptr) == SQLITE_OK;
-  ok = ok && sqlite3_prepare_v2(s.db, "DELETE FROM prefs WHERE key = ?", -1, &del, nullptr) == SQLITE_OK;
-  for (auto& k : s.deleted) {
-    if (!ok) break;
-    sqlite3_bind_text(del, 1, k.c_str(), -1, SQLITE_STATIC);
-    ok = sqlite3_step(del) == SQLITE_DONE;
-    sqlite3_reset(del);
-  }
-  for (auto& k : s.changed) {
-    if (!ok) break;
-    auto it = s.values.find(k);
-    if (it == s.values.end()) continue;
-    sqlite3_bind_text(up, 1, k.c_str(), -1, SQLITE_STATIC);
-    sqlite3_bind_null(up, 3);
-    sqlite3_bind_null(up, 4);
-    sqlite3_bind_null(up, 5);
-    if (auto* i = std::get_if<int>(&it->second)) {
-      sqlite3_bind_int(up, 2, int(PrefType::Int));
-      sqlite3_bind_int(up, 3, *i);
-    } else if (auto* f = std::get_if<float>(&it->second)) {
-      sqlite3_bind_int(up, 2, int(PrefType::Float));
-      sqlite3_bind_double(up, 4, *f);
+namespace {
+// Valid UTF-8 passes unchanged; any other byte becomes the four characters \xNN.
+std::string EscapeNonUtf8(const std::string& in) {
+  std::string out;
+  size_t i = 0;
+  auto cont = [&](size_t j) { return j < in.size() && (static_cast<unsigned char>(in[j]) & 0xC0) == 0x80; };
+  while (i < in.size()) {
+    auto c = static_cast<unsigned char>(in[i]);
+    size_t n = c < 0x80                   ? 1
+               : (c >= 0xC2 && c <= 0xDF) ? 2
+               : (c >= 0xE0 && c <= 0xEF) ? 3
+               : (c >= 0xF0 && c <= 0xF4) ? 4
+                                          : 0;
+    bool ok = n > 0;
+    for (size_t j = 1; ok && j < n; ++j) ok = cont(i + j);
+    if (ok && n == 3) {
+      auto c1 = static_cast<unsigned char>(in[i + 1]);
+      ok = !(c == 0xE0 && c1 < 0xA0) && !(c == 0xED && c1 >= 0xA0);  // overlong, surrogates
+    }
+    if (ok && n == 4) {
+      auto c1 = static_cast<unsigned char>(in[i + 1]);
+      ok = !(c == 0xF0 && c1 < 0x90) && !(c == 0xF4 && c1 >= 0x90);
+    }
+    if (ok) {
+      out.append(in, i, n);
+      i += n;
     } else {
-      sqlite3_bind_int(up, 2, int(PrefType::String));
-      sqlite3_bind_text(up, 5, std::get<std::string>(it->second).c_str(), -1, SQLITE_TRANSIENT);
+      out += fmt::format("\\x{:02X}", c);
+      ++i;
     }
-    ok = sqlite3_step(up) == SQLITE_DONE;
-    sqlite3_reset(up);
   }
-  if (up) sqlite3_finalize(up);
-  if (del) sqlite3_finalize(del);
-  if (ok && Exec(s.db, "COMMIT")) {
-    s.changed.clear();
-    s.deleted.clear();
-    return;
-  }
-  std::string err = sqlite3_errmsg(s.db);
-  Exec(s.db, "ROLLBACK");
-  // Keep the changes pending: the next frame tries again.
-  static int reported = 0;
-  if (reported++ == 0) Log::Error("{}: cannot save progress: {}", s.file, err);
+  return out;
 }
-
-void Prefs::Close() {
-  auto& s = S();
-  if (s.db) {
-    Save();
-    sqlite3_close(s.db);
-  }
-  s.db = nullptr;
-  s.values.clear();
-  s.changed.clear();
-  s.deleted.clear();
-  s.persistent = false;
-  s.file.clear();
-}
-
-void Prefs::OpenInMemory() {
-  Close();
-  S().file = ":memory:";
-}
-
-void Prefs::Open(const std::string& file) {
-  namespace fs = std::filesystem;
-  Close();
-  auto& s = S();
-  s.file = file;
-  std::error_code ec;
-  fs::path p(file);
-  if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
-  if (ec) {
-    Log::Error("{}: cannot create the save folder ({}); progress will not be kept", file, ec.message());
-    return;
-  }
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    std::string why;
-    if (rc == SQLITE_OK) {
-      sqlite3_busy_timeout(db, 200);
-      if (LoadAll(db, why)) {
-        s.db = db;
-        s.persistent = true;
-        return;
-      }
-    } else {
-      why = db ? sqlite3_errmsg(db) : "cannot open";
-    }
-    if (db) sqlite3_close(db);
-    s.values.clear();
-    bool exists = fs::exists(p, ec);
-    if (rc == SQLITE_CANTOPEN || !exists || attempt == 1) {
-      Log::Error("{}: cannot open the save file ({}); progress will not be kept", file, why);
-      return;
-    }
-    // Damaged: move it (and its journal files) aside and start from defaults.
-    auto stamp =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    std::string aside = file + ".damaged-" + std::to_string(stamp);
-    fs::rename(p, aside, ec);
-    fs::remove(file + "-wal", ec);
-    fs::remove(file + "-shm", ec);
-    Log::Error("{}: not a valid save file ({}); moved it to {} and started from defaults", file, why, aside);
-  }
-}
+}  // namespace
 
 std::string Prefs::DumpJson() {
   nlohmann::ordered_json j = nlohmann::ordered_json::object();
   std::map<std::string, const Value*> sorted;
-  for (auto& [k, v] : S().values) sorted[k] = &v;
+  for (auto& [k, v] : S().values) sorted[EscapeNonUtf8(k)] = &v;
   for (auto& [k, v] : sorted) {
     if (auto* i = std::get_if<int>(v))
       j[k] = {{"type", "int"}, {"value", *i}};
     else if (auto* f = std::get_if<float>(v))
       j[k] = {{"type", "float"}, {"value", *f}};
     else
-      j[k] = {{"type", "string"}, {"value", std::get<std::string>(*v)}};
+      j[k] = {{"type", "string"}, {"value", EscapeNonUtf8(std::get<std::string>(*v))}};
   }
-  return j.dump(2);
+  // Escaped above, so dumping cannot meet invalid UTF-8; replace is the last guard.
+  return j.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 std::string Prefs::DefaultFile() {

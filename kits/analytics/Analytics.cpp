@@ -55,6 +55,9 @@ void DependencyCheck::Wait() {
 
 namespace {
 constexpr size_t kKeptEvents = 256;
+// events.jsonl is kept bounded: past this size it becomes events.jsonl.1 (replacing
+// the older one) and a new file starts, so at most twice this lies on disk.
+constexpr uintmax_t kDefaultRotateBytes = 1 << 20;
 
 struct State {
   std::mutex mutex;
@@ -62,6 +65,7 @@ struct State {
   std::string overrideFile;
   std::optional<DependencyStatus> forced;
   std::set<std::string> reportedFiles;  // files whose write failure was logged
+  uintmax_t rotateBytes = kDefaultRotateBytes;
 };
 State& S() {
   static State s;
@@ -113,7 +117,11 @@ void Analytics::LogEvent(const std::string& name) {
   if (file.empty()) return;
   using namespace std::chrono;
   double now = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() / 1000.0;
-  std::string line = nlohmann::json{{"name", name}, {"time", now}}.dump() + "\n";
+  std::string line =
+      nlohmann::json{{"name", name}, {"time", now}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+      "\n";
+  std::error_code ec;
+  if (std::filesystem::file_size(file, ec) >= s.rotateBytes && !ec) std::filesystem::rename(file, file + ".1", ec);
   FILE* f = std::fopen(file.c_str(), "a");
   if (!f || std::fwrite(line.data(), 1, line.size(), f) != line.size()) {
     if (s.reportedFiles.insert(file).second) Log::Error("analytics: cannot write events to {}", file);
@@ -152,6 +160,13 @@ void Analytics::Reset() {
   s.overrideFile.clear();
   s.forced.reset();
   s.reportedFiles.clear();
+  s.rotateBytes = kDefaultRotateBytes;
+}
+
+void Analytics::SetRotateBytes(uintmax_t bytes) {
+  auto& s = S();
+  std::lock_guard lock(s.mutex);
+  s.rotateBytes = bytes;
 }
 
 }  // namespace sc

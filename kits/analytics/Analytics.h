@@ -2,8 +2,11 @@
 // The analytics kit: an asynchronous dependency check at start-up and events
 // logged by name. Nothing leaves the machine: each event becomes one JSON line,
 // {"name": ..., "time": ...}, in <save folder>/events.jsonl (time in seconds since
-// 1970, UTC). A run on the in-memory store (tests) keeps the events in memory only.
+// 1970, UTC). Past 1 MiB the file becomes events.jsonl.1 and a new one starts, so
+// the events never fill the disk. A run on the in-memory store (tests) keeps the
+// events in memory only.
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -67,6 +70,7 @@ class Analytics {
   // Tests.
   static void SetEventsFileOverride(const std::string& path);
   static void ForceDependencyStatus(std::optional<DependencyStatus> status);
+  static void SetRotateBytes(uintmax_t bytes);
   static void Reset();
 };
 

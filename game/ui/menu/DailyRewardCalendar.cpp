@@ -39,7 +39,7 @@ void DailyRewardCalendar::OnEnable() {
 void DailyRewardCalendar::Start() {
   now = RewardClock::Now();
   isInitialized = true;
-  debugTime = TimeSpan::FromHours(Prefs::GetInt(keys::DebugTime, 0));
+  debugTime = RewardClock::DebugOffset(Prefs::GetInt(keys::DebugTime, 0));
   CheckRewards();
   onInitialize.Invoke(false, "");
 }

@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <limits>
 
 namespace sc {
 namespace {
@@ -71,7 +73,22 @@ DateTime DeviceNow() {
 
 }  // namespace
 
-TimeSpan TimeSpan::FromSeconds(double s) { return {int64_t(std::llround(s * double(kTicksPerSecond)))}; }
+TimeSpan TimeSpan::FromSeconds(double s) {
+  // Beyond about ±29,000 years of ticks the 64-bit count would overflow.
+  const double t = s * double(kTicksPerSecond);
+  if (!(std::fabs(t) < 9.0e18)) return {t < 0 ? -9'000'000'000'000'000'000LL : 9'000'000'000'000'000'000LL};
+  return {int64_t(std::llround(t))};
+}
+
+int TimeSpan::WholeHours() const {
+  const int64_t h = ticks / kTicksPerHour;
+  return int(std::clamp<int64_t>(h, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+TimeSpan RewardClock::DebugOffset(int64_t storedHours) {
+  if (storedHours < -kMaxDebugHours || storedHours > kMaxDebugHours) return {};
+  return TimeSpan::FromHours(storedHours);
+}
 
 DateTime DateTime::FromLocal(int year, int month, int day, int hour, int minute, int second, int64_t fraction,
                              int offsetMinutes) {

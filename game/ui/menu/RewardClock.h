@@ -27,8 +27,9 @@ struct TimeSpan {
 
   double TotalHours() const { return double(ticks) / double(kTicksPerHour); }
   double TotalSeconds() const { return double(ticks) / double(kTicksPerSecond); }
-  // Whole hours, truncated toward zero (a span of 47:59 gives 47).
-  int WholeHours() const { return int(ticks / kTicksPerHour); }
+  // Whole hours, truncated toward zero (a span of 47:59 gives 47); held to the int
+  // range so a huge span never wraps.
+  int WholeHours() const;
 
   constexpr TimeSpan operator+(TimeSpan o) const { return {ticks + o.ticks}; }
   constexpr TimeSpan operator-(TimeSpan o) const { return {ticks - o.ticks}; }
@@ -68,6 +69,12 @@ class RewardClock {
   static DateTime Now();
   // Replaces the device clock (tests); an empty function restores it.
   static void SetSource(std::function<DateTime()> source);
+
+  // The debug clock offset of a stored whole-hours value. Stored numbers are outside
+  // input: anything beyond kMaxDebugHours either way (a hand-edited or damaged
+  // store, where the hour arithmetic would overflow) gives no offset.
+  static constexpr int64_t kMaxDebugHours = 100LL * 366 * 24;
+  static TimeSpan DebugOffset(int64_t storedHours);
 
   // "yyyy-MM-ddTHH:mm:ss.fffffff+hh:mm" of the local wall clock.
   static std::string FormatRoundTrip(const DateTime& t);

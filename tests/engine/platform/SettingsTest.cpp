@@ -35,6 +35,30 @@ class SettingsTest : public ::testing::Test {
   }
 };
 
+TEST_F(SettingsTest, DeepOrHugeFilesAreRefusedWithOneLine) {
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* line;
+  } cases[] = {
+      {"nested 50,000 deep", std::string(50000, '{') + std::string(50000, '}'), "larger than"},
+      {"nested 30,000 deep", std::string(30000, '{') + std::string(30000, '}'), "nested deeper"},
+      {"arrays nested deep", "{\"ads\": " + std::string(20000, '[') + std::string(20000, ']') + "}", "nested deeper"},
+      {"megabytes", "{\"ads.sdkKey\": \"" + std::string(2 << 20, 'k') + "\"}", "larger than"},
+  };
+  for (auto& c : cases) {
+    Log::ClearCaptured();
+    Write(c.text);
+    EXPECT_FALSE(Settings::Load(file.string())) << c.what;
+    EXPECT_EQ(LogLinesMentioning(file.string()), 1) << c.what;
+    EXPECT_EQ(LogLinesMentioning(c.line), 1) << c.what;
+    EXPECT_EQ(Settings::GetString(settings::AdsBannerId), "house-banner") << c.what;
+  }
+  // Brackets inside strings are text, not nesting.
+  Write("{\"links\": {\"privacy\": \"https://example.com/" + std::string(40, '{') + "\"}}");
+  EXPECT_TRUE(Settings::Load(file.string()));
+}
+
 TEST_F(SettingsTest, DefaultsWithoutAFile) {
   EXPECT_EQ(Settings::GetString(settings::AdsSdkKey), "");
   EXPECT_EQ(Settings::GetString(settings::AdsInterstitialId), "house-interstitial");

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <set>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
@@ -25,6 +27,7 @@ class PrefsTest : public ::testing::Test {
   }
   void TearDown() override {
     Prefs::Close();
+    Prefs::ClearLimits();
     fs::remove_all(dir);
   }
   std::string File() const { return (dir / "prefs.db").string(); }
@@ -68,50 +71,91 @@ TEST_F(PrefsTest, ValuesSurviveCloseAndReopenWithTypesAndDeletes) {
   EXPECT_FALSE(Prefs::dirty());
 }
 
-TEST_F(PrefsTest, DamagedFilesAreMovedAsideAndTheGameStartsFromDefaults) {
-  struct Case {
-    const char* name;
-    std::string bytes;
-  };
-  const Case cases[] = {
-      {"garbage", std::string(4096, '\x5a')},
-      {"truncated header", std::string("SQLite format 3\0\x10\x00", 18)},
-  };
-  for (auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    Log::ClearCaptured();
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    { std::ofstream(File(), std::ios::binary) << c.bytes; }
+TEST_F(PrefsTest, DamagedStoresInOneSecondEachKeepTheirOwnAsideCopy) {
+  // Two damaged starts within the same second: the second aside name never
+  // overwrites the first, and each copy keeps its own bytes and journal.
+  for (std::string bytes : {std::string(4096, 'a'), std::string(4096, 'b')}) {
+    { std::ofstream(File(), std::ios::binary) << bytes; }
+    { std::ofstream(File() + "-wal", std::ios::binary) << "journal " + bytes.substr(0, 1); }
     Prefs::Open(File());
     EXPECT_TRUE(Prefs::persistent());
-    EXPECT_EQ(Prefs::GetInt("Coins", 0), 0);
-    EXPECT_TRUE(Log::Contains("not a valid save file")) << c.name;
-    int aside = 0;
-    for (auto& e : fs::directory_iterator(dir))
-      if (e.path().filename().string().find(".damaged-") != std::string::npos) ++aside;
-    EXPECT_EQ(aside, 1);
-    // The fresh store works and keeps values.
-    Prefs::SetInt("Coins", 50);
-    Prefs::Close();
-    Prefs::Open(File());
-    EXPECT_EQ(Prefs::GetInt("Coins", 0), 50);
     Prefs::Close();
   }
+  std::set<std::string> contents, journals;
+  for (auto& e : fs::directory_iterator(dir)) {
+    std::string name = e.path().filename().string();
+    std::ifstream in(e.path(), std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    if (name.find(".damaged-") == std::string::npos) continue;
+    (name.size() > 4 && name.substr(name.size() - 4) == "-wal" ? journals : contents).insert(bytes);
+  }
+  EXPECT_EQ(contents, (std::set<std::string>{std::string(4096, 'a'), std::string(4096, 'b')}));
+  EXPECT_EQ(journals, (std::set<std::string>{"journal a", "journal b"}));
 }
 
-TEST_F(PrefsTest, WrongSchemaIsMovedAside) {
-  // A valid SQLite file whose prefs table has other columns.
+TEST_F(PrefsTest, StoredValuesNoReaderCanUseReadAsTheDefault) {
+  // Rows written past the game (a hand-edited or damaged store).
+  Prefs::Open(File());
+  Prefs::Close();
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
-  int made = sqlite3_exec(db, "CREATE TABLE prefs(a INTEGER);", nullptr, nullptr, nullptr);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "INSERT INTO prefs VALUES ('NullText', 3, NULL, NULL, NULL);"
+                         "INSERT INTO prefs VALUES ('NullInt', 1, NULL, NULL, NULL);"
+                         "INSERT INTO prefs VALUES ('Huge', 1, 1099511627776, NULL, NULL);"
+                         "INSERT INTO prefs VALUES ('Inf', 2, NULL, 1e300, NULL);"
+                         "INSERT INTO prefs VALUES ('Coins', 1, -5, NULL, NULL);"
+                         "INSERT INTO prefs VALUES ('MusicVolume', 2, NULL, 1e30, NULL);"
+                         "INSERT INTO prefs VALUES ('SfxVolume', 2, NULL, 0.25, NULL);",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
   sqlite3_close(db);
-  ASSERT_EQ(made, SQLITE_OK);
+  Prefs::Limit("Coins", 0, 2147483647);
+  Prefs::Limit("MusicVolume", 0, 1);
+  Prefs::Limit("SfxVolume", 0, 1);
   Prefs::Open(File());
-  EXPECT_TRUE(Log::Contains("not a valid save file"));
-  Prefs::SetInt("Coins", 9);
-  Prefs::Save();
-  EXPECT_FALSE(Prefs::dirty());
+  EXPECT_EQ(Prefs::GetString("NullText", "dflt"), "dflt");
+  EXPECT_EQ(Prefs::GetInt("NullInt", 7), 7);
+  EXPECT_EQ(Prefs::GetInt("Huge", 7), 7);
+  EXPECT_FLOAT_EQ(Prefs::GetFloat("Inf", 0.5f), 0.5f);
+  EXPECT_EQ(Prefs::GetInt("Coins", 0), 0);
+  EXPECT_FLOAT_EQ(Prefs::GetFloat("MusicVolume", 0.5f), 0.5f);
+  EXPECT_FLOAT_EQ(Prefs::GetFloat("SfxVolume", 0.7f), 0.25f);
+  EXPECT_TRUE(Log::Contains("'Coins' -5 is out of range"));
+  // Such values are never written back.
+  for (float bad : {-5.0f, 1e30f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+    Prefs::SetFloat("MusicVolume", bad);
+    EXPECT_FALSE(Prefs::HasKey("MusicVolume")) << bad;
+  }
+  Prefs::SetInt("Coins", -1);
+  EXPECT_FALSE(Prefs::HasKey("Coins"));
+  Prefs::SetInt("Coins", 300);
+  EXPECT_EQ(Prefs::GetInt("Coins", 0), 300);
+}
+
+TEST_F(PrefsTest, WritesThatMissTheFileAreCountedAndReadBackFromTheFile) {
+  fs::path blocker = dir / "file-not-folder";
+  { std::ofstream(blocker) << "x"; }
+  Prefs::Open((blocker / "prefs.db").string());
+  ASSERT_EQ(Prefs::mode(), StoreMode::Memory);
+  for (int i = 1; i <= 3; ++i) {
+    Prefs::SetInt("Coins", 100 * i);
+    Prefs::Save();
+    EXPECT_EQ(Prefs::failedSaves(), i);
+  }
+  EXPECT_EQ(Prefs::GetInt("Coins", 0), 300) << "the run still sees its own writes";
+  EXPECT_FALSE(Prefs::ReadStored("Coins")) << "but nothing reached a file";
+  int reports = 0;
+  for (auto& l : Log::Lines()) reports += l.find("cannot save progress") != std::string::npos;
+  EXPECT_EQ(reports, 1) << "reported at a limited rate, not every frame";
+
+  Prefs::Open(File());
+  Prefs::SetInt("Coins", 5);
+  auto stored = Prefs::ReadStored("Coins");
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->type, PrefType::Int);
+  EXPECT_EQ(stored->intValue, 5);
+  EXPECT_EQ(Prefs::failedSaves(), 0);
 }
 
 TEST_F(PrefsTest, UnwritableFolderKeepsTheGameRunningInMemory) {
@@ -134,6 +178,10 @@ TEST_F(PrefsTest, DumpListsEveryKeyWithTypeAndValue) {
   EXPECT_NE(j.find("\"Coins\": {\n    \"type\": \"int\",\n    \"value\": 3"), std::string::npos) << j;
   EXPECT_NE(j.find("\"float\""), std::string::npos);
   EXPECT_NE(j.find("\"string\""), std::string::npos);
+  // Bytes that are not UTF-8 are written escaped; the dump never throws.
+  Prefs::SetString("Note", std::string("ok \xff\xc3(") + "\xc3\xa9");
+  j = Prefs::DumpJson();
+  EXPECT_NE(j.find("\"ok \\\\xFF\\\\xC3(\xc3\xa9\""), std::string::npos) << j;
 }
 
 TEST(PrefsPathTest, DefaultFileFollowsXdgDataHome) {

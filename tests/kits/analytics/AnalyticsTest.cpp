@@ -54,6 +54,22 @@ TEST_F(AnalyticsTest, EventsAreJsonLinesBesideTheStore) {
   EXPECT_GT(lines[0]["time"].get<double>(), 1.6e9) << "seconds since 1970";
 }
 
+TEST_F(AnalyticsTest, EventsFileIsRotatedPastItsSizeSoItStaysBounded) {
+  fs::path file = dir / "events.jsonl";
+  Analytics::SetEventsFileOverride(file.string());
+  Analytics::SetRotateBytes(2000);
+  for (int i = 0; i < 500; ++i) Analytics::LogEvent("Mode1StartedLevel" + std::to_string(i));
+  EXPECT_LT(fs::file_size(file), 2100u);
+  EXPECT_LT(fs::file_size(dir / "events.jsonl.1"), 2100u);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2) << "one older file, no more";
+  auto lines = Lines(file);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back()["name"], "Mode1StartedLevel499") << "the newest events are in the current file";
+  // An event name that is not UTF-8 is still one JSON line.
+  Analytics::LogEvent("bad \xff name");
+  EXPECT_NO_THROW(Lines(file));
+}
+
 TEST_F(AnalyticsTest, InMemoryStoreKeepsEventsInMemoryOnly) {
   Prefs::OpenInMemory();
   EXPECT_EQ(Analytics::EventsFile(), "");

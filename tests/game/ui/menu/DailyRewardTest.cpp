@@ -3,6 +3,8 @@
 // and the one calendar of the run.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -267,6 +269,24 @@ TEST_F(DailyRewardTest, DebugClockAndReset) {
   Step();
   EXPECT_EQ(calendar->availableReward, 1);
   EXPECT_TRUE(panel->readyToClaim);
+}
+
+TEST_F(DailyRewardTest, StoredDebugOffsetsBeyondTheClocksRangeCountAsNone) {
+  // ±2^31 hours would overflow the tick arithmetic; the calendar runs as if no
+  // offset were stored, and a claim writes a sane offset back.
+  for (int hours : {INT_MIN, INT_MAX, -int(RewardClock::kMaxDebugHours) - 1}) {
+    Engine::Reset();
+    Prefs::OpenInMemory();
+    ClaimedHoursAgo(3, 30);
+    Prefs::SetInt(keys::DebugTime, hours);
+    Build();
+    Step();
+    EXPECT_EQ(calendar->debugTime.ticks, 0) << hours;
+    EXPECT_EQ(calendar->availableReward, 4) << hours;
+    panel->OnClaimButton();
+    EXPECT_EQ(Prefs::GetInt(keys::DebugTime, -1), 0) << hours;
+  }
+  EXPECT_EQ(RewardClock::DebugOffset(-48).ticks, TimeSpan::FromHours(-48).ticks) << "a real offset is kept";
 }
 
 TEST_F(DailyRewardTest, OneCalendarPerRunSurvivesLoads) {

@@ -1,0 +1,7 @@
+// libFuzzer entry: scripts/fuzz.sh builds and runs it.
+#include "fuzz/FuzzTargets.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  sc::fuzz::Script(data, size);
+  return 0;
+}
