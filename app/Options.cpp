@@ -24,6 +24,7 @@ bool ParseOptions(int argc, char** argv, Options& o, int& exitCode) {
   cli.add_option("--width", o.width, "window width")->check(CLI::Range(320, 8192));
   cli.add_option("--height", o.height, "window height")->check(CLI::Range(240, 8192));
   cli.add_flag("--fullscreen", o.fullscreen, "start in full screen");
+  cli.add_flag("--frame-stats", o.frameStats, "print frame time, allocations, draw calls and peak memory at exit");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -23,6 +23,7 @@ struct Options {
   int width = 1280;
   int height = 720;
   bool fullscreen = false;
+  bool frameStats = false;  // print per-frame figures as one JSON line at exit
 };
 
 // Parses argv; on error or --help prints and returns false with `exitCode` set.
