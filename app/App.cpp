@@ -1,12 +1,14 @@
 #include "app/App.h"
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 #include "app/Autopilot.h"
+#include "app/FrameStats.h"
 #include "app/FrontEnd.h"
 #include "app/script/ScriptRunner.h"
 #include "content/Content.h"
@@ -165,7 +167,14 @@ int Run(const Options& o) {
   int status = 0;
   long frame = 0;
   const char* stoppedBy = nullptr;  // why the run ended without a driver's status
+  using Clock = std::chrono::steady_clock;
+  auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+  AllocationCounter allocs = allocationCounter();
+  FrameStats stats;
+  auto lastStart = Clock::now();
   while (true) {
+    const auto frameStart = Clock::now();
+    const uint64_t allocStart = allocs ? allocs() : 0;
     if (o.frames >= 0 && frame >= o.frames) {
       stoppedBy = "the --frames limit";
       break;
@@ -182,7 +191,10 @@ int Run(const Options& o) {
       stoppedBy = "the game quitting";
       break;
     }
+    // The pacing sleep inside NextFrameDelta is not frame work.
+    const auto paceStart = Clock::now();
     float dt = fe->NextFrameDelta();
+    const auto paceEnd = Clock::now();
     int driverStatus = -1;
     for (auto& d : Drivers()) {
       int r = d(dt);
@@ -192,10 +204,17 @@ int Run(const Options& o) {
       status = driverStatus;
       break;
     }
+    const uint64_t engineStart = allocs ? allocs() : 0;
     Engine::Frame(dt);
+    const uint64_t engineAllocs = allocs ? allocs() - engineStart : 0;
     fe->Audio(dt);
     Input::EndFrame();
     ++frame;
+    const double cpuMs = ms(paceStart - frameStart) + ms(Clock::now() - paceEnd);
+    const uint64_t frameAllocs = allocs ? allocs() - allocStart : 0;
+    if (o.frameStats) stats.Add(cpuMs, frameAllocs, engineAllocs, fe->drawCalls(), ms(frameStart - lastStart));
+    lastStart = frameStart;
+    fe->FrameMeasured(cpuMs);
   }
   if (stoppedBy && script) status = script->RunEnded(stoppedBy);
 
@@ -208,6 +227,7 @@ int Run(const Options& o) {
     status = 1;
   }
   if (o.dumpPrefs) std::printf("%s\n", Prefs::DumpJson().c_str());
+  if (o.frameStats) std::printf("%s\n", stats.Json().c_str());
   fe->Close();
   Engine::Shutdown();
   EventSystem::Reset();

@@ -24,6 +24,10 @@ class FrontEnd {
   virtual bool SaveScreenshot(const std::string& path) = 0;
   virtual bool hasWindow() const = 0;
   virtual void Close() {}
+  // Draw calls of the last frame (0 without a window).
+  virtual int drawCalls() const { return 0; }
+  // CPU milliseconds of the frame that just ran (the window's F3 overlay).
+  virtual void FrameMeasured(double cpuMs) {}
 };
 
 std::unique_ptr<FrontEnd> MakeHeadlessFrontEnd(const Options& o);

@@ -79,6 +79,7 @@ bool ParseOptions(int argc, char** argv, Options& o, int& exitCode) {
                     ->expected(0, 1)
                     ->check(CLI::ExistingDirectory);
   cli.add_option("--level", o.level, "start this level directly: driving:N, tank:N or aa:N");
+  cli.add_flag("--frame-stats", o.frameStats, "print frame time, allocations, draw calls and peak memory at exit");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {

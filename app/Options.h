@@ -30,6 +30,7 @@ struct Options {
   bool checkLevels = false;
   std::string checkLevelsDir;
   std::string level;
+  bool frameStats = false;  // print per-frame figures as one JSON line at exit
 };
 
 // Parses argv; false with `exitCode` set after --help (0) or a refusal: one line

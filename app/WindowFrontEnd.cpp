@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "backends/sdl/SdlInput.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Screen.h"
 
@@ -176,6 +178,8 @@ class WindowFrontEnd : public FrontEnd {
   void Audio(float dt) override { audio_.Submit(dt); }
 
   void Render() override {
+    // F3 (a real key or a script's) shows or hides the frame-time overlay.
+    if (Input::GetKeyDown("F3")) ToggleOverlay();
     SystemCalls guard;
     renderer_.RenderFrame(width_, height_);
     SDL_GL_SwapWindow(window_);
@@ -197,6 +201,25 @@ class WindowFrontEnd : public FrontEnd {
   }
 
   bool hasWindow() const override { return window_ != nullptr; }
+  int drawCalls() const override { return renderer_.stats().drawCalls; }
+
+  void FrameMeasured(double cpuMs) override {
+    if (!overlay_) return;
+    // Figures over the last half second, refreshed as often: readable, and the
+    // text changes too rarely to cost anything.
+    overlaySum_ += cpuMs;
+    overlayMax_ = std::max(overlayMax_, cpuMs);
+    if (++overlayFrames_ < 30) return;
+    double now = double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
+    double fps = overlayStart_ > 0 ? overlayFrames_ / (now - overlayStart_) : 0;
+    char line[160];
+    std::snprintf(line, sizeof line, "frame %.2f ms avg  %.2f ms max  %.0f fps  %d draw calls",
+                  overlaySum_ / overlayFrames_, overlayMax_, fps, renderer_.stats().drawCalls);
+    renderer_.SetOverlay(line);
+    overlayStart_ = now;
+    overlaySum_ = overlayMax_ = 0;
+    overlayFrames_ = 0;
+  }
 
   void Close() override {
     if (!sdlUp_) return;
@@ -224,6 +247,14 @@ class WindowFrontEnd : public FrontEnd {
     Screen::SetSize(width_, height_);
   }
 
+  // F3: the frame-time overlay.
+  void ToggleOverlay() {
+    overlay_ = !overlay_;
+    overlaySum_ = overlayMax_ = overlayStart_ = 0;
+    overlayFrames_ = 0;
+    renderer_.SetOverlay(overlay_ ? "frame ..." : "");
+  }
+
   void ToggleFullscreen() {
     bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -245,6 +276,9 @@ class WindowFrontEnd : public FrontEnd {
   bool gles_ = false;
   bool paused_ = false;
   bool awake_ = false;
+  bool overlay_ = false;
+  int overlayFrames_ = 0;
+  double overlaySum_ = 0, overlayMax_ = 0, overlayStart_ = 0;
   int width_ = 1280, height_ = 720;
   Vec2 pixelScale_{1, 1};
   Uint64 last_ = 0;

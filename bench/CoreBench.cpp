@@ -36,6 +36,26 @@ void BM_FrameDispatch10kComponents(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameDispatch10kComponents)->Unit(benchmark::kMicrosecond);
 
+// A frame beside N objects that woke and then went inactive (10 components
+// each): what inactive objects cost. Argument 0 is the bare frame.
+void BM_FrameWithInactiveObjects(benchmark::State& state) {
+  Log::SetEcho(false);
+  Engine::Reset();
+  Prefs::OpenInMemory();
+  Scene& s = Engine::ActiveScene();
+  for (int i = 0; i < 100; ++i) s.CreateObject("active")->AddComponent<Spinner>();
+  for (int64_t i = 0; i < state.range(0); ++i) {
+    SceneObject* o = s.CreateObject("sleeper");
+    for (int k = 0; k < 10; ++k) o->AddComponent<Spinner>();
+    o->SetActive(false);
+  }
+  Engine::Frame(1.0f / 60);
+  for (auto _ : state) Engine::Frame(1.0f / 60);
+  state.counters["inactive"] = double(state.range(0));
+  Engine::Shutdown();
+}
+BENCHMARK(BM_FrameWithInactiveObjects)->Arg(0)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
 void BM_PrefsGetInt(benchmark::State& state) {
   Prefs::OpenInMemory();
   Prefs::SetInt("HighestJeepLevelCleared", 4);
@@ -67,7 +87,12 @@ void BM_FrameWritingTenKeysWithFlush(benchmark::State& state) {
     frameUs.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
   }
   std::sort(frameUs.begin(), frameUs.end());
-  if (!frameUs.empty()) state.counters["p99_us"] = frameUs[static_cast<size_t>(0.99 * double(frameUs.size() - 1))];
+  if (!frameUs.empty()) {
+    auto at = [&](double p) { return frameUs[static_cast<size_t>(p * double(frameUs.size() - 1))]; };
+    state.counters["p99_us"] = at(0.99);
+    state.counters["p999_us"] = at(0.999);
+    state.counters["max_us"] = frameUs.back();
+  }
   Engine::Shutdown();
   Prefs::Close();
   std::filesystem::remove(file);

@@ -1,14 +1,213 @@
 #!/usr/bin/env bash
-# Runs every benchmark of a build folder (default build/release). The render
-# benchmark needs a display: it runs under xvfb-run when there is none.
+# Runs every benchmark of a build folder (default build/release), then measures
+# the engine's performance goals on the real game views, once on every core and
+# once pinned to two (taskset -c 0,1), and prints them beside their goal and the
+# figure measured before the engine work (the reference). The window figures
+# need a display: they run under xvfb-run when there is none.
+#   scripts/run-benchmarks.sh [build] [--goals-only]
 set -euo pipefail
 build="${1:-build/release}"
-for bench in "$build"/bench/*Bench; do
-  [ -x "$bench" ] || continue
-  echo "== $(basename "$bench")"
-  if [ "$(basename "$bench")" = RenderBench ] && [ -z "${DISPLAY:-}" ]; then
-    xvfb-run -a -s "-screen 0 1280x720x24" "$bench"
-  else
-    "$bench"
-  fi
+only_goals="${2:-}"
+exe="$build/steel-convoy"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+export XDG_DATA_HOME="$work/xdg"
+
+cores="$(nproc)"
+echo "machine: $cores cores ($(uname -m)); wall-clock figures vary with the machine's other load"
+
+if [ "$only_goals" != "--goals-only" ]; then
+  for bench in "$build"/bench/*Bench; do
+    [ -x "$bench" ] || continue
+    name="$(basename "$bench")"
+    [ "$name" = WindowBench ] && continue  # measured below
+    echo "== $name"
+    if [ "$name" = RenderBench ] && [ -z "${DISPLAY:-}" ]; then
+      xvfb-run -a -s "-screen 0 1280x720x24" "$bench"
+    else
+      "$bench"
+    fi
+  done
+fi
+
+# Chooses level $3 of a mode ($1 flag, $2 level key, $4 progress key) in store $5
+# the way the menu does.
+choose_level() {
+  local flag="$1" key="$2" level="$3" progress="$4" save="$5"
+  {
+    echo "wait-scene MainMenu"
+    echo "wait 0.5"
+    for f in IsJeepLevel IsTankLevel IsAALevel; do
+      if [ "$f" = "$flag" ]; then echo "set-pref $f int 1"; else echo "set-pref $f int 0"; fi
+    done
+    echo "set-pref $key int $level"
+    echo "set-pref $progress int $level"
+    echo "set-pref FirstStart int 1"
+    echo "quit"
+  } >"$work/choose.txt"
+  "$exe" --headless --scene MainMenu --save "$save" --script "$work/choose.txt" --seconds 30 2>/dev/null
+}
+
+# The JSON line --frame-stats prints last.
+stats_line() { grep '^{"frameStats"' | tail -n 1; }
+
+# measure TAG PIN...: every figure of one configuration into $work/TAG.*
+measure() {
+  local tag="$1"
+  shift
+  local pin=("$@")
+  local d="$work/$tag"
+  mkdir -p "$d"
+  "${pin[@]}" "$build/bench/CoreBench" --benchmark_filter='Inactive|Flush' --benchmark_format=json \
+    >"$d/core.json" 2>/dev/null
+  "${pin[@]}" "$exe" --headless --scene MainMenu --seconds 20 --save "$d/menu.db" --frame-stats 2>/dev/null |
+    stats_line >"$d/menu.json"
+  local mode
+  for mode in "jeep IsJeepLevel selectedJeepLevel HighestJeepLevelCleared 10" \
+    "tank IsTankLevel selectedTankLevel HighestTankLevelCleared 10" \
+    "aa IsAALevel selectedAALevel HighestAALevelCleared 5"; do
+    set -- $mode
+    choose_level "$2" "$3" "$5" "$4" "$d/$1.db"
+    "${pin[@]}" "$exe" --headless --scene Gameplay --autoplay --seconds 40 --save "$d/$1.db" --frame-stats \
+      2>/dev/null | stats_line >"$d/$1.json" || true
+  done
+  # The window: the main menu, the heaviest level view, the bare frame, start-up.
+  choose_level IsTankLevel selectedTankLevel 10 HighestTankLevelCleared "$d/win.db"
+  cat >"$d/window.sh" <<EOF
+set -u
+cd "$PWD"
+${pin[*]} "$build/bench/WindowBench" frames 600 >"$d/bare.json" 2>/dev/null
+${pin[*]} "$exe" --scene MainMenu --seconds 12 --save "$d/winmenu.db" --frame-stats 2>/dev/null | grep '^{"frameStats"' >"$d/winmenu.json"
+${pin[*]} "$exe" --scene Gameplay --autoplay --seconds 15 --save "$d/win.db" --frame-stats 2>/dev/null | grep '^{"frameStats"' >"$d/winlevel.json"
+for i in 1 2 3; do
+  a=\$(date +%s.%N); ${pin[*]} "$build/bench/WindowBench" startup 2>/dev/null; b=\$(date +%s.%N)
+  ${pin[*]} "$exe" --scene MainMenu --frames 1 --save "$d/start.db" >/dev/null 2>&1; c=\$(date +%s.%N)
+  echo "\$a \$b \$c" >>"$d/startup.txt"
 done
+EOF
+  if [ -z "${DISPLAY:-}" ]; then
+    xvfb-run -a -s "-screen 0 1280x720x24" bash "$d/window.sh"
+  else
+    bash "$d/window.sh"
+  fi
+}
+
+echo "== goals: measuring on all $cores cores"
+measure all env
+echo "== goals: measuring pinned to two cores (taskset -c 0,1)"
+measure two taskset -c 0,1
+
+python3 - "$work" "$cores" <<'PY'
+import json, os, sys
+work, cores = sys.argv[1], sys.argv[2]
+
+def load(tag, name):
+    try:
+        with open(os.path.join(work, tag, name)) as f:
+            text = f.read().strip()
+        return json.loads(text.splitlines()[-1]) if text else None
+    except (OSError, ValueError, IndexError):
+        return None
+
+def core_bench(tag, name, field="real_time"):
+    try:
+        with open(os.path.join(work, tag, "core.json")) as f:
+            d = json.load(f)
+    except (OSError, ValueError):
+        return None
+    for b in d.get("benchmarks", []):
+        if b["name"] == name:
+            return b.get(field)
+    return None
+
+def fs(tag, name):
+    d = load(tag, name)
+    return d["frameStats"] if d else None
+
+def figures(tag):
+    f = {}
+    bare0 = core_bench(tag, "BM_FrameWithInactiveObjects/0")
+    big = core_bench(tag, "BM_FrameWithInactiveObjects/100000")
+    if bare0 is not None and big is not None:
+        f["inactive"] = (big - bare0) / 1000.0  # us -> ms
+    p999 = core_bench(tag, "BM_FrameWritingTenKeysWithFlush", "p999_us")
+    mx = core_bench(tag, "BM_FrameWritingTenKeysWithFlush", "max_us")
+    if p999 is not None:
+        f["flush999"] = p999 / 1000.0
+        f["flushmax"] = mx / 1000.0
+    def allocs(s):
+        a = s and s.get("allocationsPerFrame")
+        e = s and s.get("engineFrameAllocationsPerFrame")
+        if not a:
+            return None
+        text = "%.2f avg, p50 %d, max %d" % (a["mean"], a["p50"], a["max"])
+        if e:
+            text += "; Engine::Frame alone %.2f avg, p50 %d" % (e["mean"], e["p50"])
+        return text
+    for key, name in [("menu", "menu.json"), ("jeep", "jeep.json"), ("tank", "tank.json"), ("aa", "aa.json")]:
+        s = fs(tag, name)
+        f["alloc_" + key] = allocs(s)
+        if s and key != "menu":
+            f.setdefault("levels", []).append((key, s["cpuMs"]["p50"], s["cpuMs"]["p99"]))
+    if f.get("levels"):
+        heaviest = max(f["levels"], key=lambda x: x[1])
+        f["heavy"] = heaviest
+    for key, name in [("wmenu", "winmenu.json"), ("wlevel", "winlevel.json")]:
+        s = fs(tag, name)
+        if s:
+            f[key] = "%.1f fps, %.1f%% over 16.7 ms, cpu p50 %.2f / p99 %.2f ms, %d draws" % (
+                s["fps"], 100 * s["framesOver16_7ms"], s["cpuMs"]["p50"], s["cpuMs"]["p99"], s["drawCalls"]["p50"])
+            f[key + "_mem"] = s["peakMemoryMB"]
+    bare = load(tag, "bare.json")
+    if bare:
+        f["bare"] = "%.0f fps, p99 %.2f ms" % (bare["bareFrame"]["fps"], bare["bareFrame"]["p99Ms"])
+    try:
+        rows = [list(map(float, l.split())) for l in open(os.path.join(work, tag, "startup.txt"))]
+        bare_s = min(r[1] - r[0] for r in rows)
+        game_s = min(r[2] - r[1] for r in rows)
+        f["startup"] = "%.2fx (%.0f ms vs bare %.0f ms)" % (game_s / bare_s, game_s * 1000, bare_s * 1000)
+    except (OSError, ValueError):
+        pass
+    return f
+
+a, t = figures("all"), figures("two")
+
+def fmt(v, unit=""):
+    if v is None:
+        return "n/a"
+    if isinstance(v, float):
+        return "%.3f%s" % (v, unit)
+    return str(v)
+
+def heavy(f, i):
+    h = f.get("heavy")
+    return "n/a" if not h else "%.3f ms (%s)" % (h[i], h[0])
+
+def mem(f):
+    m = [f.get("wmenu_mem"), f.get("wlevel_mem")]
+    m = [x for x in m if x is not None]
+    return "n/a" if not m else "%.0f MB" % max(m)
+
+rows = [
+    ("100,000 inactive objects add per frame", "<= 0.1 ms", "41.5 ms", fmt(a.get("inactive"), " ms"), fmt(t.get("inactive"), " ms")),
+    ("allocations per frame, menu idle (headless)", "0", "6-8", fmt(a.get("alloc_menu")), fmt(t.get("alloc_menu"))),
+    ("allocations per frame, driving level + pilot", "0", "about 143", fmt(a.get("alloc_jeep")), fmt(t.get("alloc_jeep"))),
+    ("allocations per frame, tank level, guns firing", "0", "6-8 (+pilot)", fmt(a.get("alloc_tank")), fmt(t.get("alloc_tank"))),
+    ("allocations per frame, AA level, guns firing", "0", "6-8 (+pilot)", fmt(a.get("alloc_aa")), fmt(t.get("alloc_aa"))),
+    ("heaviest level headless, frame p50", "<= 0.25 ms", "about 0.04 ms", heavy(a, 1), heavy(t, 1)),
+    ("heaviest level headless, frame p99", "<= 1 ms", "-", heavy(a, 2), heavy(t, 2)),
+    ("window 1280x720, main menu", ">= 60 fps, <= 1% over", "65-93 fps all, 36 fps on 2", fmt(a.get("wmenu")), fmt(t.get("wmenu"))),
+    ("window 1280x720, heaviest level view (tank 10)", ">= 60 fps, <= 1% over", "5-34% over on 2", fmt(a.get("wlevel")), fmt(t.get("wlevel"))),
+    ("window, bare clear-and-present frame", "(reference)", "-", fmt(a.get("bare")), fmt(t.get("bare"))),
+    ("start to interactive menu vs bare SDL2+GL window", "<= 3x", "6.8x", fmt(a.get("startup")), fmt(t.get("startup"))),
+    ("store flush, frame p99.9", "<= 2 ms", "5-6 ms", fmt(a.get("flush999"), " ms"), fmt(t.get("flush999"), " ms")),
+    ("store flush, worst frame", "-", "8-24 ms", fmt(a.get("flushmax"), " ms"), fmt(t.get("flushmax"), " ms")),
+    ("peak memory of a window run", "<= 150 MB", "185-194 MB", mem(a), mem(t)),
+]
+head = ("figure", "goal", "reference", "all %s cores" % cores, "2 cores (taskset -c 0,1)")
+print()
+print("| " + " | ".join(head) + " |")
+print("|" + "|".join("---" for _ in head) + "|")
+for r in rows:
+    print("| " + " | ".join(r) + " |")
+PY

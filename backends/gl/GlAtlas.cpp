@@ -40,6 +40,7 @@ bool Atlas::Add(const Bitmap& b, AtlasRegion& out) {
   float s = float(size_);
   out.width = b.width;
   out.height = b.height;
+  out.opaque = std::all_of(b.pixels.begin(), b.pixels.end(), [](uint32_t p) { return (p >> 24) == 255u; });
   // Rows go top-down in memory and upward in texture space: the picture's
   // bottom row is at the larger t.
   out.uvMin = {float(x) / s, float(y + b.height) / s};

@@ -17,6 +17,7 @@ namespace sc::gl {
 struct AtlasRegion {
   Vec2 uvMin{0, 0}, uvMax{0, 0};  // uvMin is the picture's bottom-left
   int width = 0, height = 0;
+  bool opaque = false;  // every pixel fully opaque
 };
 
 class Atlas {

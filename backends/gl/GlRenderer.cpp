@@ -67,10 +67,14 @@ void Renderer::RenderFrame(int w, int h) {
   atlas_->SyncSprites();
   textures_->Sync();
 
-  std::vector<Camera*> cams;
+  auto& cams = cameras_;
+  cams.clear();
   for (Camera* c : RenderRegistry<Camera>::All())
     if (c->isActiveAndEnabled()) cams.push_back(c);
-  std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  // Stable insertion sort by depth: a handful of cameras, and std::stable_sort
+  // would take a buffer from the heap every frame.
+  for (size_t i = 1; i < cams.size(); ++i)
+    for (size_t j = i; j > 0 && cams[j]->depth < cams[j - 1]->depth; --j) std::swap(cams[j], cams[j - 1]);
 
   Disable(GL_SCISSOR_TEST);
   Viewport(0, 0, w, h);
@@ -82,7 +86,10 @@ void Renderer::RenderFrame(int w, int h) {
   View mainView;
   int mainMask = 0;
   Camera* main = Camera::main();
+  // A full-screen opaque canvas image hides the 3D view: its cameras are skipped.
+  const bool covered = ui_->PrepareCanvases(w, h);
   for (Camera* c : cams) {
+    if (covered) break;
     View v;
     v.x = int(c->rect.x * float(w));
     v.y = int(c->rect.y * float(h));
@@ -129,8 +136,17 @@ void Renderer::RenderFrame(int w, int h) {
   }
 
   ui_->Begin(w, h);
-  if (main && main->isActiveAndEnabled()) ui_->DrawLabels(mainView, mainMask);
+  if (!covered && main && main->isActiveAndEnabled()) ui_->DrawLabels(mainView, mainMask);
   ui_->DrawCanvases();
+  if (!overlay_.empty()) {
+    TextStyle st;
+    st.pixelSize = 18;
+    st.bold = false;
+    st.align = TextAnchor::UpperLeft;
+    st.wrap = false;
+    st.outline = true;
+    ui_->AddText(overlay_, Rect{10, float(h) - 40, float(w) - 20, 30}, Color{1, 0.95f, 0.6f, 1}, st);
+  }
   ui_->End();
   stats_.drawCalls = scene_->drawCalls() + effects_->drawCalls() + ui_->drawCalls();
   stats_.particles = effects_->particlesDrawn();

@@ -4,9 +4,14 @@
 // Needs a current GL 3.3 core or GLES 3.0 context; the window creates it.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "backends/gl/GlApi.h"
 #include "engine/render/RenderQueue.h"
+
+namespace sc {
+class Camera;
+}
 
 namespace sc::gl {
 
@@ -45,6 +50,9 @@ class Renderer {
   // Reads the framebuffer: RGBA rows bottom to top.
   bool ReadPixels(int width, int height, std::vector<uint8_t>& out);
   const FrameStats& stats() const { return stats_; }
+  // A line of text drawn over everything at the top left (the frame-time
+  // overlay); empty draws nothing.
+  void SetOverlay(std::string text) { overlay_ = std::move(text); }
   UiRenderer& ui() { return *ui_; }
 
  private:
@@ -56,6 +64,8 @@ class Renderer {
   std::unique_ptr<class TextureArray> textures_;
   RenderQueue queue_;
   FrameStats stats_;
+  std::string overlay_;
+  std::vector<Camera*> cameras_;  // kept between frames
   bool ready_ = false;
 };
 

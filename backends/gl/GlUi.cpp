@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -120,6 +123,10 @@ void UiRenderer::Destroy() {
 }
 
 void UiRenderer::Begin(int w, int h) {
+  // Texts not drawn for a few seconds leave the layout cache.
+  if (++frame_ % 256 == 0 || textCache_.size() > 4096)
+    for (auto it = textCache_.begin(); it != textCache_.end();)
+      it = (frame_ - it->second.lastUsed > 256 || textCache_.size() > 4096) ? textCache_.erase(it) : std::next(it);
   width_ = std::max(1, w);
   height_ = std::max(1, h);
   verts_.clear();
@@ -174,18 +181,42 @@ void UiRenderer::SetClip(const Rect* clip) {
   }
 }
 
-void UiRenderer::Glyphs(const std::u32string& text, const Rect& r, Vec4 color, const TextStyle& st, Vec2 shift) {
-  FontFace* face = fonts_ ? fonts_->Face(st.bold, st.pixelSize) : nullptr;
-  if (!face) return;
-  float scale = st.pixelSize / float(face->pixels);
-  auto metrics = [&](char32_t c) {
-    const Glyph& g = fonts_->GlyphOf(*face, c, *atlas_);
-    return GlyphMetrics{g.advance * scale, true};
+const TextBlock* UiRenderer::Layout(const std::string& text, const Rect& r, const TextStyle& st, FontFace& face,
+                                    float scale) {
+  auto bits = [](float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return uint64_t(u);
   };
-  TextBlock block = LayoutText(text, r, st.align, face->lineSkip * scale, face->ascent * scale, metrics, st.wrap);
+  uint64_t key = std::hash<std::string_view>{}(text);
+  for (uint64_t v : {bits(r.x), bits(r.y), bits(r.width), bits(r.height), bits(st.pixelSize),
+                     uint64_t(st.align) * 4 + uint64_t(st.bold) * 2 + uint64_t(st.wrap)})
+    key = (key ^ v) * 0x100000001b3ull;
+  CachedText& e = textCache_[key];
+  bool same = e.lastUsed > 0 && e.text == text && e.rect.x == r.x && e.rect.y == r.y && e.rect.width == r.width &&
+              e.rect.height == r.height && e.pixelSize == st.pixelSize && e.bold == st.bold && e.wrap == st.wrap &&
+              e.align == st.align;
+  if (!same) {
+    auto metrics = [&](char32_t c) {
+      const Glyph& g = fonts_->GlyphOf(face, c, *atlas_);
+      return GlyphMetrics{g.advance * scale, true};
+    };
+    e.text = text;
+    e.rect = r;
+    e.pixelSize = st.pixelSize;
+    e.bold = st.bold;
+    e.wrap = st.wrap;
+    e.align = st.align;
+    e.block = LayoutText(DecodeUtf8(text), r, st.align, face.lineSkip * scale, face.ascent * scale, metrics, st.wrap);
+  }
+  e.lastUsed = frame_ + 1;  // never 0, the mark of a fresh entry
+  return &e.block;
+}
+
+void UiRenderer::Glyphs(const TextBlock& block, FontFace& face, float scale, Vec4 color, Vec2 shift) {
   bool snap = std::fabs(scale - 1) < 0.02f;
   for (const PlacedGlyph& pg : block.glyphs) {
-    const Glyph& g = fonts_->GlyphOf(*face, pg.code, *atlas_);
+    const Glyph& g = fonts_->GlyphOf(face, pg.code, *atlas_);
     if (!g.hasBitmap) continue;
     float x0 = pg.pen.x + g.offset.x * scale + shift.x, top = pg.pen.y + g.offset.y * scale + shift.y;
     if (snap) {
@@ -207,19 +238,22 @@ void UiRenderer::Glyphs(const std::u32string& text, const Rect& r, Vec4 color, c
 
 void UiRenderer::AddText(const std::string& text, const Rect& r, Color c, const TextStyle& st) {
   if (text.empty() || c.a <= 0.003f || st.pixelSize < 2) return;
-  std::u32string u = DecodeUtf8(text);
+  FontFace* face = fonts_ ? fonts_->Face(st.bold, st.pixelSize) : nullptr;
+  if (!face) return;
+  float scale = st.pixelSize / float(face->pixels);
+  const TextBlock& u = *Layout(text, r, st, *face, scale);
   float px = st.pixelSize;
   if (st.outline) {
     // Four diagonal copies make a rim thick enough to read on sky and grass.
     float o = std::max(1.0f, px / 18.0f);
     Vec4 dark{0.05f, 0.06f, 0.03f, c.a * 0.85f};
-    for (Vec2 d : {Vec2(-o, -o), Vec2(o, o), Vec2(-o, o), Vec2(o, -o)}) Glyphs(u, r, dark, st, d);
+    for (Vec2 d : {Vec2(-o, -o), Vec2(o, o), Vec2(-o, o), Vec2(o, -o)}) Glyphs(u, *face, scale, dark, d);
   } else if (st.shadow && px >= 20) {
     // A soft drop shadow under headings and buttons; small print goes without.
     float o = std::max(1.0f, px / 24.0f);
-    Glyphs(u, r, {0, 0, 0, c.a * 0.35f}, st, {o * 0.6f, -o});
+    Glyphs(u, *face, scale, {0, 0, 0, c.a * 0.35f}, {o * 0.6f, -o});
   }
-  Glyphs(u, r, V4(c), st, {0, 0});
+  Glyphs(u, *face, scale, V4(c), {0, 0});
 }
 
 void UiRenderer::DrawLabels(const View& v, int cullingMask) {
@@ -254,6 +288,37 @@ void UiRenderer::DrawLabels(const View& v, int cullingMask) {
     st.shadow = !it.tm->outline;
     AddText(it.tm->text, {it.screen.x - 2000, it.screen.y - st.pixelSize, 4000, st.pixelSize * 2}, it.tm->color, st);
   }
+}
+
+bool UiRenderer::PrepareCanvases(int w, int h) {
+  EventSystem::DrawList(drawList_);
+  drawFrom_ = 0;
+  for (size_t i = drawList_.size(); i-- > 0;)
+    if (CoversScreen(*drawList_[i], w, h)) {
+      drawFrom_ = i;
+      return true;
+    }
+  return false;
+}
+
+// A plain, square, unfilled image over the whole screen and its clip, fully
+// opaque in colour, group alpha and sprite pixels; never a button's graphic
+// (its look changes with the pointer).
+bool UiRenderer::CoversScreen(Graphic& g, int w, int h) const {
+  auto* img = dynamic_cast<Image*>(&g);
+  if (!img || img->type != ImageType::Simple || img->fillAmount() < 1 || img->cornerRadius > 0 || img->preserveAspect)
+    return false;
+  RectTransform* rt = g.rect();
+  if (!rt || g.color.a < 0.999f) return false;
+  auto covers = [&](const Rect& q) {
+    return q.x <= 0 && q.y <= 0 && q.x + q.width >= float(w) && q.y + q.height >= float(h);
+  };
+  if (!covers(rt->WorldRect()) || !covers(rt->ClipRect())) return false;
+  if (OwnerSelectable(g.object()) || g.object().GetComponent<Scrollbar>()) return false;
+  if (g.color.a * GroupAlpha(g.object()) < 0.999f) return false;
+  if (img->sprite.empty()) return true;
+  const AtlasRegion* region = atlas_->Sprite(img->sprite);
+  return region && region->opaque;
 }
 
 void UiRenderer::DrawGraphic(Graphic& g) {
@@ -338,7 +403,7 @@ void UiRenderer::DrawGraphic(Graphic& g) {
 }
 
 void UiRenderer::DrawCanvases() {
-  for (Graphic* g : EventSystem::DrawList()) DrawGraphic(*g);
+  for (size_t i = drawFrom_; i < drawList_.size(); ++i) DrawGraphic(*drawList_[i]);
   SetClip(nullptr);
 }
 

@@ -3,7 +3,9 @@
 // system's draw order (back to front): panels and sprites with rounded corners,
 // filled images, texts, buttons in their pressed and disabled looks, sliders and
 // scroll bars, faded by canvas groups and clipped by scroll views.
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -35,6 +37,11 @@ class UiRenderer {
   void Destroy();
   void Begin(int screenWidth, int screenHeight);
   void DrawLabels(const View& v, int cullingMask);
+  // Gathers this frame's canvases; true when one of their images paints the
+  // whole screen opaque, so the 3D view and everything drawn before it are
+  // hidden and need not be drawn (a menu over its backdrop scene).
+  bool PrepareCanvases(int screenWidth, int screenHeight);
+  // Draws the canvases gathered by PrepareCanvases (from the covering image up).
   void DrawCanvases();
   void End();
   // Queues a text (also used by the benchmark's overlay).
@@ -45,9 +52,25 @@ class UiRenderer {
 
  private:
   void DrawGraphic(Graphic& g);
+  bool CoversScreen(Graphic& g, int w, int h) const;
   void SetClip(const Rect* clip);
   void Flush();
-  void Glyphs(const std::u32string& text, const Rect& r, Vec4 color, const TextStyle& st, Vec2 shift);
+  // The laid-out glyphs of a text, from the cache when the same text, rect and
+  // style were drawn lately: a steady screen lays out and allocates nothing.
+  const TextBlock* Layout(const std::string& text, const Rect& r, const TextStyle& st, FontFace& face, float scale);
+  void Glyphs(const TextBlock& block, FontFace& face, float scale, Vec4 color, Vec2 shift);
+
+  struct CachedText {
+    std::string text;
+    Rect rect;
+    float pixelSize = 0;
+    bool bold = false, wrap = false;
+    TextAnchor align = TextAnchor::MiddleCenter;
+    TextBlock block;
+    uint64_t lastUsed = 0;
+  };
+  std::unordered_map<uint64_t, CachedText> textCache_;
+  uint64_t frame_ = 0;
 
   Program prog_;
   GLuint vao_ = 0, vbo_ = 0;
@@ -55,6 +78,8 @@ class UiRenderer {
   FontCache* fonts_ = nullptr;
   Atlas* atlas_ = nullptr;
   std::vector<UiVertex> verts_;
+  std::vector<Graphic*> drawList_;
+  size_t drawFrom_ = 0;  // first graphic of drawList_ that can be seen
   int width_ = 1, height_ = 1;
   bool clipOn_ = false;
   Rect clip_;

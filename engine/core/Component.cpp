@@ -13,7 +13,9 @@ Transform& Component::transform() const { return object_->transform(); }
 Scene& Component::scene() const { return object_->scene(); }
 const std::string& Component::name() const { return object_->name(); }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && enabledCalled_; }
+void Component::Update() { World::Get().DropFromList(this, kUpdateList); }
+void Component::LateUpdate() { World::Get().DropFromList(this, kLateList); }
+void Component::FixedUpdate() { World::Get().DropFromList(this, kFixedList); }
 
 void Component::SetEnabled(bool e) {
   if (enabled_ == e) return;
@@ -21,10 +23,12 @@ void Component::SetEnabled(bool e) {
   if (destroyed_ || !awoken_) return;
   if (e && !enabledCalled_ && object_->activeInHierarchy() && object_->scene().live()) {
     enabledCalled_ = true;
+    World::Get().EnterUpdates(this);
     OnEnable();
     if (!started_) World::Get().QueueStart(this);
   } else if (!e && enabledCalled_) {
     enabledCalled_ = false;
+    World::Get().LeaveUpdates(this);
     OnDisable();
   }
 }

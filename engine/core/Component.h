@@ -2,6 +2,8 @@
 // Components live on scene objects and receive the engine's callbacks in the order
 // written in docs/frame-order.md. Every component can be enabled or disabled on
 // its own; a disabled one gets no updates and no pointer events.
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -16,6 +18,10 @@ class Scene;
 class Collider;
 struct Collision;
 
+// The engine's per-callback update lists.
+enum CallbackList : int { kFixedList = 0, kUpdateList = 1, kLateList = 2, kCallbackLists = 3 };
+inline constexpr size_t kNoSlot = static_cast<size_t>(-1);
+
 class Component : public Object {
  public:
   ~Component() override;
@@ -28,7 +34,7 @@ class Component : public Object {
   bool enabled() const { return enabled_; }
   void SetEnabled(bool e);
   // Enabled and on an object that is active in the hierarchy of a live scene.
-  bool isActiveAndEnabled() const;
+  bool isActiveAndEnabled() const { return enabled_ && enabledCalled_; }
 
   template <class T>
   T* GetComponent() const;
@@ -49,9 +55,12 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void FixedUpdate() {}
+  // The empty versions take the component off that update list (so only classes
+  // that have the callback cost anything per frame). An override that also
+  // calls these would lose its own callback: never call them from an override.
+  virtual void Update();
+  virtual void LateUpdate();
+  virtual void FixedUpdate();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnTriggerEnter(Collider& other) {}
@@ -73,7 +82,10 @@ class Component : public Object {
   bool started_ = false;
   bool startQueued_ = false;
   bool destroyed_ = false;
-  size_t slot_ = static_cast<size_t>(-1);  // index in the engine's update list
+  size_t slot_ = static_cast<size_t>(-1);                          // index in the engine's list of awoken components
+  size_t listSlot_[kCallbackLists] = {kNoSlot, kNoSlot, kNoSlot};  // index in each update list
+  bool listDropped_[kCallbackLists] = {false, false, false};       // class has no such callback
+  uint64_t seq_ = 0;                                               // awake order
 };
 
 // Game components derive from Behaviour; the name marks a scripted component.

@@ -16,15 +16,58 @@ World& World::Get() {
 
 void World::Register(Component* c) {
   c->slot_ = comps.size();
+  c->seq_ = nextSeq++;
   comps.push_back(c);
 }
 
 void World::Unregister(Component* c) {
   if (c->slot_ < comps.size() && comps[c->slot_] == c) {
     comps[c->slot_] = nullptr;
-    compactComps = true;
+    ++compHoles;
   }
   c->slot_ = static_cast<size_t>(-1);
+  LeaveUpdates(c);
+}
+
+void World::EnterUpdates(Component* c) {
+  for (int k = 0; k < kCallbackLists; ++k) {
+    if (c->listDropped_[k]) continue;
+    UpdateList& l = lists[k];
+    size_t& slot = c->listSlot_[k];
+    if (slot < l.items.size() && l.items[slot] == c) continue;
+    slot = l.items.size();
+    if (c->seq_ < l.lastSeq) l.unsorted = true;
+    l.lastSeq = std::max(l.lastSeq, c->seq_);
+    l.items.push_back(c);
+  }
+}
+
+static void LeaveList(UpdateList& l, Component* c, size_t& slot) {
+  if (slot < l.items.size() && l.items[slot] == c) {
+    l.items[slot] = nullptr;
+    l.holes = true;
+  }
+  slot = kNoSlot;
+}
+
+void World::LeaveUpdates(Component* c) {
+  for (int k = 0; k < kCallbackLists; ++k) LeaveList(lists[k], c, c->listSlot_[k]);
+}
+
+void World::DropFromList(Component* c, int list) {
+  c->listDropped_[list] = true;
+  LeaveList(lists[list], c, c->listSlot_[list]);
+}
+
+void World::RefreshLiveScenes() {
+  live.clear();
+  liveActiveFirst.clear();
+  if (persistent) live.push_back(persistent.get());
+  if (active) live.push_back(active.get());
+  for (auto& s : additive) live.push_back(s.get());
+  if (active) liveActiveFirst.push_back(active.get());
+  for (auto& s : additive) liveActiveFirst.push_back(s.get());
+  if (persistent) liveActiveFirst.push_back(persistent.get());
 }
 
 void World::QueueStart(Component* c) {
@@ -62,6 +105,7 @@ void World::ActivateComponents(SceneObject& o) {
     }
     if (c->enabled_ && !c->enabledCalled_) {
       c->enabledCalled_ = true;
+      w.EnterUpdates(c);
       c->OnEnable();
       if (!c->started_) w.QueueStart(c);
     }
@@ -75,6 +119,7 @@ void World::DeactivateComponents(SceneObject& o) {
     w.StopTasksOf(c);
     if (c->enabledCalled_) {
       c->enabledCalled_ = false;
+      w.LeaveUpdates(c);
       c->OnDisable();
     }
   }
@@ -85,6 +130,7 @@ void World::DestroyComponentNow(Component* c) {
   auto& w = Get();
   if (c->enabledCalled_) {
     c->enabledCalled_ = false;
+    w.LeaveUpdates(c);
     c->OnDisable();
   }
   w.StopTasksOf(c);
@@ -99,6 +145,13 @@ void World::DestroyComponentNow(Component* c) {
   c->destroyed_ = true;
   c->MarkDead();
   w.Unregister(c);
+  // A component removed from a living object is released by the sweep; one of a
+  // destroyed object goes with its object.
+  SceneObject* o = c->object_;
+  if (o && !o->destroyed_ && !o->releaseQueued_) {
+    o->releaseQueued_ = true;
+    w.objectsLosingComponents.push_back(o);
+  }
 }
 
 static void CollectSubtree(SceneObject& o, std::vector<SceneObject*>& out) {
@@ -108,22 +161,33 @@ static void CollectSubtree(SceneObject& o, std::vector<SceneObject*>& out) {
 
 void World::DestroyObjectNow(SceneObject* o) {
   if (!o || o->destroyed_) return;
-  std::vector<SceneObject*> list;
-  CollectSubtree(*o, list);
+  auto& w = Get();
+  ScratchList<SceneObject*> list;
+  CollectSubtree(*o, *list);
   // Disable everything first, then destroy, children after their parent.
-  for (auto* x : list)
+  for (auto* x : *list)
     for (size_t i = 0; i < x->components_.size(); ++i) {
       Component* c = x->components_[i].get();
       if (c->enabledCalled_) {
         c->enabledCalled_ = false;
+        w.LeaveUpdates(c);
         c->OnDisable();
       }
     }
-  for (auto* x : list) x->destroyed_ = true;
-  for (auto* x : list)
+  for (auto* x : *list) {
+    x->destroyed_ = true;
+    Scene& s = *x->scene_;
+    s.compactFrom_ = std::min(s.compactFrom_, x->index_);
+    s.rootsStale_ = true;
+    if (!s.compactQueued_) {
+      s.compactQueued_ = true;
+      w.scenesToCompact.push_back(&s);
+    }
+  }
+  for (auto* x : *list)
     for (size_t i = 0; i < x->components_.size(); ++i) DestroyComponentNow(x->components_[i].get());
   o->transform().DetachFromParent();
-  for (auto* x : list) x->MarkDead();
+  for (auto* x : *list) x->MarkDead();
 }
 
 TaskId World::StartTask(Component* owner, Task task) {
@@ -205,12 +269,16 @@ void World::RunInvokes() {
   double now = Time::time();
   for (size_t i = 0; i < invokes.size(); ++i) {
     if (invokes[i].dead || !invokes[i].token->alive || invokes[i].at > now + 1e-6) continue;
-    auto fn = invokes[i].fn;
-    if (invokes[i].rate >= 0)
+    // The call is moved out, not copied (a copy of a capturing call allocates):
+    // the list may grow under it. A repeating call goes back unless cancelled.
+    auto fn = std::move(invokes[i].fn);
+    bool repeats = invokes[i].rate >= 0;
+    if (repeats)
       invokes[i].at += std::max(invokes[i].rate, 0.001f);
     else
       invokes[i].dead = true;
     fn();
+    if (repeats && !invokes[i].dead) invokes[i].fn = std::move(fn);
   }
   invokes.erase(std::remove_if(invokes.begin(), invokes.end(), [](auto& d) { return d.dead || !d.token->alive; }),
                 invokes.end());
@@ -219,27 +287,50 @@ void World::RunInvokes() {
 void World::ProcessDestroys() {
   double now = Time::time();
   for (size_t i = 0; i < destroys.size(); ++i) {
-    if (destroys[i].at > now + 1e-6 || !destroys[i].token->alive) continue;
-    PendingDestroy d = destroys[i];
-    destroys[i].token = std::make_shared<LifeToken>(LifeToken{false});
-    if (d.object)
-      DestroyObjectNow(d.object);
+    if (destroys[i].done || destroys[i].at > now + 1e-6 || !destroys[i].token->alive) continue;
+    destroys[i].done = true;
+    SceneObject* object = destroys[i].object;
+    Component* component = destroys[i].component;
+    if (object)
+      DestroyObjectNow(object);
     else
-      DestroyComponentNow(d.component);
+      DestroyComponentNow(component);
   }
-  destroys.erase(std::remove_if(destroys.begin(), destroys.end(), [](auto& d) { return !d.token->alive; }),
+  destroys.erase(std::remove_if(destroys.begin(), destroys.end(), [](auto& d) { return d.done || !d.token->alive; }),
                  destroys.end());
 }
 
 void World::Sweep() {
-  for (Scene* s : Engine::LiveScenes()) s->RemoveDestroyed();
+  // Only what was destroyed this frame is visited. Everything named in the lists
+  // is still in memory here: objects and scenes are released below.
+  for (size_t i = 0; i < objectsLosingComponents.size(); ++i) {
+    SceneObject* o = objectsLosingComponents[i];
+    if (!o->destroyed_) o->ReleaseDestroyedComponents(componentGraveyard);
+  }
+  objectsLosingComponents.clear();
+  for (size_t i = 0; i < scenesToCompact.size(); ++i) scenesToCompact[i]->RemoveDestroyed();
+  scenesToCompact.clear();
   graveyard.clear();
   componentGraveyard.clear();
   retiredScenes.clear();
-  if (compactComps) {
+  if (compHoles > 0 && compHoles * 2 >= comps.size()) {
     comps.erase(std::remove(comps.begin(), comps.end(), nullptr), comps.end());
     for (size_t i = 0; i < comps.size(); ++i) comps[i]->slot_ = i;
-    compactComps = false;
+    compHoles = 0;
+  }
+  TidyUpdates();
+}
+
+void World::TidyUpdates() {
+  for (int k = 0; k < kCallbackLists; ++k) {
+    UpdateList& l = lists[k];
+    if (!l.holes && !l.unsorted) continue;
+    auto& v = l.items;
+    v.erase(std::remove(v.begin(), v.end(), nullptr), v.end());
+    if (l.unsorted) std::sort(v.begin(), v.end(), [](Component* a, Component* b) { return a->seq_ < b->seq_; });
+    for (size_t i = 0; i < v.size(); ++i) v[i]->listSlot_[k] = i;
+    l.lastSeq = v.empty() ? 0 : v.back()->seq_;
+    l.holes = l.unsorted = false;
   }
 }
 
@@ -252,14 +343,19 @@ void Engine::Reset() {
   w.persistent->MakeLive();
   w.active = std::make_unique<Scene>("Untitled", -1);
   w.active->MakeLive();
+  w.RefreshLiveScenes();
   Time::Reset();
 }
 
 void Engine::Shutdown() {
   auto& w = World::Get();
-  for (auto* s : LiveScenes()) s->unloading_ = true;
-  for (auto* s : LiveScenes())
-    for (auto* r : s->Roots()) World::DestroyObjectNow(r);
+  w.RefreshLiveScenes();
+  std::vector<Scene*> scenes = w.live;
+  for (auto* s : scenes) s->unloading_ = true;
+  for (auto* s : scenes) {
+    std::vector<SceneObject*> roots = s->Roots();
+    for (auto* r : roots) World::DestroyObjectNow(r);
+  }
   w.Sweep();
   for (auto& t : w.tasks) t->root.destroy();
   w.tasks.clear();
@@ -267,10 +363,17 @@ void Engine::Shutdown() {
   w.destroys.clear();
   w.startQueue.clear();
   w.comps.clear();
+  w.compHoles = 0;
+  for (auto& l : w.lists) l = UpdateList{};
   w.additive.clear();
   w.active.reset();
   w.persistent.reset();
   w.retiredScenes.clear();
+  w.scenesToCompact.clear();
+  w.objectsLosingComponents.clear();
+  w.graveyard.clear();
+  w.componentGraveyard.clear();
+  w.RefreshLiveScenes();
   w.render = nullptr;
   w.endFrameHooks.clear();
   w.fixedAccumulator = 0;
@@ -281,6 +384,9 @@ void Engine::Shutdown() {
 void Engine::Frame(float realDt) {
   auto& w = World::Get();
   if (!w.active) Reset();
+  // Changes made between frames (tests, the scene manager) are tidied before any
+  // phase walks the list.
+  w.TidyUpdates();
   Time::BeginFrame(realDt);
   w.RunStarts();
 
@@ -289,19 +395,22 @@ void Engine::Frame(float realDt) {
   while (w.fixedAccumulator >= fixed - 1e-6) {
     w.fixedAccumulator -= fixed;
     Time::BeginFixedStep();
-    for (size_t i = 0, n = w.comps.size(); i < n; ++i)
-      if (Component* c = w.comps[i]; c && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
+    auto& fixedList = w.lists[kFixedList].items;
+    for (size_t i = 0, n = fixedList.size(); i < n; ++i)
+      if (Component* c = fixedList[i]; c && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
     for (Scene* s : LiveScenes())
       for (SceneSystem* sys : s->systems()) sys->FixedStep(fixed);
     Time::EndFixedStep();
   }
 
-  for (size_t i = 0, n = w.comps.size(); i < n; ++i)
-    if (Component* c = w.comps[i]; c && c->started_ && c->isActiveAndEnabled()) c->Update();
+  auto& updateList = w.lists[kUpdateList].items;
+  for (size_t i = 0, n = updateList.size(); i < n; ++i)
+    if (Component* c = updateList[i]; c && c->started_ && c->isActiveAndEnabled()) c->Update();
   w.RunTasks(false);
   w.RunInvokes();
-  for (size_t i = 0, n = w.comps.size(); i < n; ++i)
-    if (Component* c = w.comps[i]; c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+  auto& lateList = w.lists[kLateList].items;
+  for (size_t i = 0, n = lateList.size(); i < n; ++i)
+    if (Component* c = lateList[i]; c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
   for (Scene* s : LiveScenes())
     for (SceneSystem* sys : s->systems()) sys->LateUpdate();
 
@@ -329,30 +438,17 @@ Scene& Engine::PersistentScene() {
   return *World::Get().persistent;
 }
 
-std::vector<Scene*> Engine::LiveScenes() {
-  auto& w = World::Get();
-  std::vector<Scene*> out;
-  if (w.persistent) out.push_back(w.persistent.get());
-  if (w.active) out.push_back(w.active.get());
-  for (auto& s : w.additive) out.push_back(s.get());
-  return out;
-}
+const std::vector<Scene*>& Engine::LiveScenes() { return World::Get().live; }
 
-std::vector<Scene*> Engine::LiveScenesActiveFirst() {
-  auto& w = World::Get();
-  std::vector<Scene*> out;
-  if (w.active) out.push_back(w.active.get());
-  for (auto& s : w.additive) out.push_back(s.get());
-  if (w.persistent) out.push_back(w.persistent.get());
-  return out;
-}
+const std::vector<Scene*>& Engine::LiveScenesActiveFirst() { return World::Get().liveActiveFirst; }
 
 void Engine::SwapActiveScene(std::unique_ptr<Scene> next) {
   auto& w = World::Get();
   auto retire = [&](std::unique_ptr<Scene>& s) {
     if (!s) return;
     s->unloading_ = true;
-    for (auto* r : s->Roots()) World::DestroyObjectNow(r);
+    std::vector<SceneObject*> roots = s->Roots();
+    for (auto* r : roots) World::DestroyObjectNow(r);
     s->RemoveDestroyed();
     w.retiredScenes.push_back(std::move(s));
   };
@@ -360,22 +456,24 @@ void Engine::SwapActiveScene(std::unique_ptr<Scene> next) {
   for (auto& s : w.additive) retire(s);
   w.additive.clear();
   w.active = std::move(next);
+  w.RefreshLiveScenes();
   w.active->MakeLive();
 }
 
 void Engine::AddScene(std::unique_ptr<Scene> additive) {
   auto& w = World::Get();
   w.additive.push_back(std::move(additive));
+  w.RefreshLiveScenes();
   w.additive.back()->MakeLive();
 }
 
-SceneObject* Engine::Find(const std::string& path) {
+SceneObject* Engine::Find(std::string_view path) {
   for (Scene* s : LiveScenesActiveFirst())
     if (auto* o = s->Find(path)) return o;
   return nullptr;
 }
 
-SceneObject* Engine::FindWithTag(const std::string& tag) {
+SceneObject* Engine::FindWithTag(std::string_view tag) {
   for (Scene* s : LiveScenesActiveFirst())
     if (auto* o = s->FindWithTag(tag)) return o;
   return nullptr;
@@ -386,6 +484,11 @@ std::vector<SceneObject*> Engine::FindGameObjectsWithTag(const std::string& tag)
   for (Scene* s : LiveScenesActiveFirst())
     for (auto* o : s->FindGameObjectsWithTag(tag)) out.push_back(o);
   return out;
+}
+
+void Engine::FindGameObjectsWithTag(std::string_view tag, std::vector<SceneObject*>& out) {
+  out.clear();
+  for (Scene* s : LiveScenesActiveFirst()) s->FindGameObjectsWithTag(tag, out);
 }
 
 void Engine::SendApplicationPause(bool paused) {

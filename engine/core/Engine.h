@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -27,17 +28,21 @@ class Engine {
   static Scene& ActiveScene();
   // Scene that holds the objects kept across loads.
   static Scene& PersistentScene();
-  // Every live scene, the persistent one first.
-  static std::vector<Scene*> LiveScenes();
+  // Every live scene, the persistent one first. The list is the engine's own
+  // (no copy per call); it changes only when a scene is swapped in or added.
+  static const std::vector<Scene*>& LiveScenes();
   // Replace the active scene with `next` now (never call from inside a callback
   // loop; the scene manager does it at the end of a frame).
   static void SwapActiveScene(std::unique_ptr<Scene> next);
   static void AddScene(std::unique_ptr<Scene> additive);
 
   // Search every live scene (active first): path or unique name, active objects only.
-  static SceneObject* Find(const std::string& path);
-  static SceneObject* FindWithTag(const std::string& tag);
+  // Lookups do not allocate.
+  static SceneObject* Find(std::string_view path);
+  static SceneObject* FindWithTag(std::string_view tag);
   static std::vector<SceneObject*> FindGameObjectsWithTag(const std::string& tag);
+  // Clears `out` and fills it: no allocation once its capacity suffices.
+  static void FindGameObjectsWithTag(std::string_view tag, std::vector<SceneObject*>& out);
   template <class T>
   static T* FindObjectOfType(bool includeInactive = false) {
     for (Scene* s : LiveScenesActiveFirst())
@@ -51,7 +56,7 @@ class Engine {
       for (auto* t : s->FindObjectsOfType<T>(includeInactive)) out.push_back(t);
     return out;
   }
-  static std::vector<Scene*> LiveScenesActiveFirst();
+  static const std::vector<Scene*>& LiveScenesActiveFirst();
 
   // Application pause/resume (focus or background) reaches every component.
   static void SendApplicationPause(bool paused);

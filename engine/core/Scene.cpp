@@ -18,6 +18,7 @@ Scene::~Scene() {
 SceneObject* Scene::CreateObject(const std::string& name, Transform* parent) {
   auto obj = std::make_unique<SceneObject>(*this, name);
   SceneObject* raw = obj.get();
+  raw->index_ = objects_.size();
   if (buildDepth_ > 0) {
     raw->pendingBuild_ = true;
     builtDuringScope_.push_back(raw);
@@ -26,28 +27,35 @@ SceneObject* Scene::CreateObject(const std::string& name, Transform* parent) {
   if (parent) {
     raw->transform_.parent_ = parent;
     parent->children_.push_back(&raw->transform_);
+  } else {
+    rootsStale_ = true;
   }
   return raw;
 }
 
-std::vector<SceneObject*> Scene::Roots() const {
-  std::vector<SceneObject*> out;
-  for (auto& o : objects_)
-    if (!o->destroyed_ && !o->transform().parent()) out.push_back(o.get());
-  return out;
+const std::vector<SceneObject*>& Scene::Roots() const {
+  if (rootsStale_) {
+    roots_.clear();
+    for (auto& o : objects_)
+      if (!o->destroyed_ && !o->transform().parent()) roots_.push_back(o.get());
+    rootsStale_ = false;
+  }
+  return roots_;
 }
 
-SceneObject* Scene::Find(const std::string& path, bool includeInactive) const {
+SceneObject* Scene::Find(std::string_view path, bool includeInactive) const {
   if (path.empty()) return nullptr;
   size_t slash = path.find('/');
-  if (slash == std::string::npos) {
+  if (slash == std::string_view::npos) {
     for (auto& o : objects_)
       if (!o->destroyed_ && o->name() == path && (includeInactive || o->activeInHierarchy())) return o.get();
     return nullptr;
   }
-  std::string rootName = path.substr(0, slash);
-  for (auto* r : Roots()) {
-    if (r->name() != rootName) continue;
+  std::string_view rootName = path.substr(0, slash);
+  // Walks the objects rather than Roots(): a lookup never rebuilds a list that a
+  // caller further up may be walking.
+  for (auto& r : objects_) {
+    if (r->destroyed_ || r->transform().parent() || r->name() != rootName) continue;
     if (auto* t = r->transform().Find(path.substr(slash + 1)))
       if (includeInactive || t->object().activeInHierarchy()) return &t->object();
   }
@@ -61,7 +69,7 @@ std::vector<SceneObject*> Scene::FindAllByName(const std::string& name, bool inc
   return out;
 }
 
-SceneObject* Scene::FindWithTag(const std::string& tag) const {
+SceneObject* Scene::FindWithTag(std::string_view tag) const {
   for (auto& o : objects_)
     if (!o->destroyed_ && o->tag() == tag && o->activeInHierarchy()) return o.get();
   return nullptr;
@@ -72,6 +80,11 @@ std::vector<SceneObject*> Scene::FindGameObjectsWithTag(const std::string& tag) 
   for (auto& o : objects_)
     if (!o->destroyed_ && o->tag() == tag && o->activeInHierarchy()) out.push_back(o.get());
   return out;
+}
+
+void Scene::FindGameObjectsWithTag(std::string_view tag, std::vector<SceneObject*>& out) const {
+  for (auto& o : objects_)
+    if (!o->destroyed_ && o->tag() == tag && o->activeInHierarchy()) out.push_back(o.get());
 }
 
 void Scene::BeginBuild() { ++buildDepth_; }
@@ -99,30 +112,45 @@ void Scene::MakeLive() {
 
 void Scene::Adopt(std::unique_ptr<SceneObject> obj) {
   obj->scene_ = this;
+  obj->index_ = objects_.size();
   objects_.push_back(std::move(obj));
+  rootsStale_ = true;
 }
 
 std::unique_ptr<SceneObject> Scene::Release(SceneObject* obj) {
-  for (auto it = objects_.begin(); it != objects_.end(); ++it)
-    if (it->get() == obj) {
-      auto out = std::move(*it);
-      objects_.erase(it);
-      return out;
-    }
-  return nullptr;
+  size_t i = obj->index_;
+  if (i >= objects_.size() || objects_[i].get() != obj) return nullptr;
+  auto out = std::move(objects_[i]);
+  objects_.erase(objects_.begin() + static_cast<std::ptrdiff_t>(i));
+  Renumber(i);
+  if (compactFrom_ != static_cast<size_t>(-1)) compactFrom_ = std::min(compactFrom_, i);
+  rootsStale_ = true;
+  return out;
+}
+
+void Scene::Renumber(size_t from) {
+  for (size_t i = from; i < objects_.size(); ++i) objects_[i]->index_ = i;
 }
 
 void Scene::RemoveDestroyed() {
+  size_t from = compactFrom_;
+  compactFrom_ = static_cast<size_t>(-1);
+  compactQueued_ = false;
+  if (from >= objects_.size()) return;
+  // Stable: creation order is what Roots, Find and the sibling index of roots follow.
   auto& grave = World::Get().graveyard;
-  auto it = std::stable_partition(objects_.begin(), objects_.end(), [](auto& o) { return !o->destroyed_; });
-  for (auto j = it; j != objects_.end(); ++j) grave.push_back(std::move(*j));
-  objects_.erase(it, objects_.end());
-  for (auto& o : objects_) {
-    auto& cs = o->components_;
-    auto ci = std::stable_partition(cs.begin(), cs.end(), [](auto& c) { return !c->destroyed_; });
-    for (auto j = ci; j != cs.end(); ++j) World::Get().componentGraveyard.push_back(std::move(*j));
-    cs.erase(ci, cs.end());
+  size_t keep = from;
+  for (size_t i = from; i < objects_.size(); ++i) {
+    if (objects_[i]->destroyed_) {
+      grave.push_back(std::move(objects_[i]));
+      continue;
+    }
+    if (keep != i) objects_[keep] = std::move(objects_[i]);
+    objects_[keep]->index_ = keep;
+    ++keep;
   }
+  objects_.resize(keep);
+  rootsStale_ = true;
 }
 
 }  // namespace sc

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -39,15 +40,21 @@ class Scene {
   bool unloading() const { return unloading_; }
 
   SceneObject* CreateObject(const std::string& name, Transform* parent = nullptr);
-  std::vector<SceneObject*> Roots() const;
+  // Parentless live objects in creation order. The list is kept between calls and
+  // rebuilt only after the hierarchy changed: copy it before creating, destroying
+  // or re-parenting objects while walking it.
+  const std::vector<SceneObject*>& Roots() const;
   const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
 
   // Object by path from a root ("Canvas/Panel/Button") or, when the path has no
   // slash, by name anywhere. Active objects only unless asked.
-  SceneObject* Find(const std::string& path, bool includeInactive = false) const;
+  // Lookups never allocate.
+  SceneObject* Find(std::string_view path, bool includeInactive = false) const;
   std::vector<SceneObject*> FindAllByName(const std::string& name, bool includeInactive = true) const;
-  SceneObject* FindWithTag(const std::string& tag) const;
+  SceneObject* FindWithTag(std::string_view tag) const;
   std::vector<SceneObject*> FindGameObjectsWithTag(const std::string& tag) const;
+  // Appends to `out` (which keeps its capacity across frames).
+  void FindGameObjectsWithTag(std::string_view tag, std::vector<SceneObject*>& out) const;
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
     for (auto& o : objects_)
@@ -91,11 +98,16 @@ class Scene {
   friend class SceneObject;
   friend class Engine;
   friend class World;
+  friend class Transform;
   friend void DontDestroyOnLoad(SceneObject*);
   void MakeLive();
   void Adopt(std::unique_ptr<SceneObject> obj);
   std::unique_ptr<SceneObject> Release(SceneObject* obj);
+  // Releases the destroyed objects (into the world's graveyard), scanning only
+  // from the first destroyed one.
   void RemoveDestroyed();
+  void Renumber(size_t from);
+  void MarkRootsStale() { rootsStale_ = true; }
 
   std::string name_;
   int buildIndex_;
@@ -104,6 +116,10 @@ class Scene {
   int buildDepth_ = 0;
   std::vector<SceneObject*> builtDuringScope_;
   std::vector<std::unique_ptr<SceneObject>> objects_;
+  size_t compactFrom_ = static_cast<size_t>(-1);  // first index that may hold a destroyed object
+  bool compactQueued_ = false;
+  mutable std::vector<SceneObject*> roots_;
+  mutable bool rootsStale_ = true;
   std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
   std::vector<SceneSystem*> systemOrder_;
 };

@@ -25,9 +25,23 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
   if (scene_->live() && !pendingBuild_ && activeInHierarchy()) World::ActivateComponents(*this);
 }
 
+void SceneObject::ReleaseDestroyedComponents(std::vector<std::unique_ptr<Component>>& grave) {
+  releaseQueued_ = false;
+  size_t keep = 0;
+  for (size_t i = 0; i < components_.size(); ++i) {
+    if (components_[i]->destroyed_) {
+      grave.push_back(std::move(components_[i]));
+      continue;
+    }
+    if (keep != i) components_[keep] = std::move(components_[i]);
+    ++keep;
+  }
+  components_.resize(keep);
+}
+
 // Objects whose active-in-hierarchy state flips with this one, parent first.
-static void CollectFlipping(SceneObject& o, std::vector<SceneObject*>& out) {
-  out.push_back(&o);
+static void CollectFlipping(SceneObject& o, std::vector<Ref<SceneObject>>& out) {
+  out.emplace_back(&o);
   for (auto* ch : o.transform().children())
     if (ch->object().activeSelf()) CollectFlipping(ch->object(), out);
 }
@@ -42,10 +56,9 @@ void SceneObject::SetActive(bool active) {
 }
 
 void SceneObject::PropagateActivation(bool nowActive) {
-  std::vector<SceneObject*> list;
-  CollectFlipping(*this, list);
-  std::vector<Ref<SceneObject>> refs(list.begin(), list.end());
-  for (auto& r : refs) {
+  ScratchList<Ref<SceneObject>> refs;
+  CollectFlipping(*this, *refs);
+  for (auto& r : *refs) {
     SceneObject* o = r.get();
     if (!o) continue;
     if (nowActive) {

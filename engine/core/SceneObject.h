@@ -99,6 +99,7 @@ class SceneObject : public Object {
     for (auto* ch : transform_.children()) ch->object().template CollectInChildren<T>(out, includeInactive);
   }
   void Attach(std::unique_ptr<Component> c);
+  void ReleaseDestroyedComponents(std::vector<std::unique_ptr<Component>>& grave);
   void PropagateActivation(bool nowActive);
 
   Scene* scene_;
@@ -108,7 +109,9 @@ class SceneObject : public Object {
   int layer_ = 0;
   bool activeSelf_ = true;
   bool destroyed_ = false;
-  bool pendingBuild_ = false;  // created in a build scope that has not ended
+  bool pendingBuild_ = false;   // created in a build scope that has not ended
+  bool releaseQueued_ = false;  // holds destroyed components the sweep releases
+  size_t index_ = 0;            // place in the scene's object list
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
 };

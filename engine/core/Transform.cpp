@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 
@@ -35,12 +36,13 @@ void Transform::SetSiblingIndex(int index) {
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(parent_ ? parent_->childCount() : 0); }
 
-Transform* Transform::Find(const std::string& path) const {
+Transform* Transform::Find(std::string_view path) const {
   const Transform* cur = this;
   size_t start = 0;
   while (start <= path.size()) {
     size_t slash = path.find('/', start);
-    std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    std::string_view part =
+        path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
     const Transform* next = nullptr;
     for (auto* ch : cur->children_)
       if (ch->owner_.name() == part && !ch->owner_.destroyed_) {
@@ -49,7 +51,7 @@ Transform* Transform::Find(const std::string& path) const {
       }
     if (!next) return nullptr;
     cur = next;
-    if (slash == std::string::npos) break;
+    if (slash == std::string_view::npos) break;
     start = slash + 1;
   }
   return const_cast<Transform*>(cur);
@@ -72,6 +74,33 @@ void Transform::DetachFromParent() {
   auto& sib = parent_->children_;
   sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
   parent_ = nullptr;
+  owner_.scene().MarkRootsStale();
+  MarkWorldStale();
+}
+
+void Transform::MarkWorldStale() {
+  // A stale object's subtree is already stale: the walk stops there.
+  if (worldStale_) return;
+  worldStale_ = true;
+  inverseStale_ = true;
+  for (auto* ch : children_) ch->MarkWorldStale();
+}
+
+void Transform::RefreshWorld() const {
+  if (!worldStale_) return;
+  Mat4 local = math::TRS(localPosition_, localRotation_, localScale_);
+  if (parent_) {
+    parent_->RefreshWorld();
+    world_ = parent_->world_ * local;
+    worldRotation_ = glm::normalize(parent_->worldRotation_ * localRotation_);
+    worldScale_ = parent_->worldScale_ * localScale_;
+  } else {
+    world_ = local;
+    worldRotation_ = localRotation_;
+    worldScale_ = localScale_;
+  }
+  worldStale_ = false;
+  inverseStale_ = true;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -85,36 +114,52 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent) {
     parent_ = parent;
     parent->children_.push_back(this);
+    owner_.scene().MarkRootsStale();
   }
+  MarkWorldStale();
   if (worldPositionStays) {
     SetPosition(wp);
     SetRotation(wr);
     Vec3 ps = parent ? parent->lossyScale() : Vec3(1);
     localScale_ = Vec3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z);
+    MarkWorldStale();
   }
   bool nowActive = owner_.activeInHierarchy();
   if (wasActive != nowActive) owner_.PropagateActivation(nowActive);
 }
 
-Mat4 Transform::localToWorldMatrix() const {
-  Mat4 m = math::TRS(localPosition_, localRotation_, localScale_);
-  return parent_ ? parent_->localToWorldMatrix() * m : m;
+const Mat4& Transform::localToWorldMatrix() const {
+  RefreshWorld();
+  return world_;
 }
 
-Mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
-
-Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
-
-Quat Transform::rotation() const {
-  return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+const Mat4& Transform::worldToLocalMatrix() const {
+  RefreshWorld();
+  if (inverseStale_) {
+    worldInverse_ = glm::inverse(world_);
+    inverseStale_ = false;
+  }
+  return worldInverse_;
 }
 
-Vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+const Quat& Transform::rotation() const {
+  RefreshWorld();
+  return worldRotation_;
+}
 
-void Transform::SetPosition(const Vec3& p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
+const Vec3& Transform::lossyScale() const {
+  RefreshWorld();
+  return worldScale_;
+}
+
+void Transform::SetPosition(const Vec3& p) {
+  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  MarkWorldStale();
+}
 
 void Transform::SetRotation(const Quat& q) {
   localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+  MarkWorldStale();
 }
 
 Vec3 Transform::TransformPoint(const Vec3& p) const { return Vec3(localToWorldMatrix() * Vec4(p, 1.0f)); }
@@ -127,18 +172,22 @@ void Transform::Translate(const Vec3& d, Space space) {
 
 void Transform::Rotate(const Vec3& e, Space space) {
   Quat q = math::Euler(e);
-  if (space == Space::Self)
+  if (space == Space::Self) {
     localRotation_ = glm::normalize(localRotation_ * q);
-  else
+    MarkWorldStale();
+  } else {
     SetRotation(q * rotation());
+  }
 }
 
 void Transform::Rotate(const Vec3& axis, float degrees, Space space) {
   Quat q = math::AngleAxis(degrees, axis);
-  if (space == Space::Self)
+  if (space == Space::Self) {
     localRotation_ = glm::normalize(localRotation_ * q);
-  else
+    MarkWorldStale();
+  } else {
     SetRotation(q * rotation());
+  }
 }
 
 void Transform::RotateAround(const Vec3& point, const Vec3& axis, float degrees) {

@@ -1,5 +1,7 @@
 #pragma once
 // Engine internals shared by the core's .cpp files. Not for game code.
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -28,24 +30,83 @@ struct DelayedCall {
   bool dead = false;
 };
 
+// One of the engine's update lists. Leavers leave a null slot; the list is
+// compacted, and awake order restored after a re-enabled component was appended,
+// between frames only (never while a phase walks it).
+struct UpdateList {
+  std::vector<Component*> items;
+  bool holes = false;
+  bool unsorted = false;
+  uint64_t lastSeq = 0;
+};
+
 struct PendingDestroy {
   SceneObject* object = nullptr;
   Component* component = nullptr;
   std::shared_ptr<LifeToken> token;
   double at = 0;
+  bool done = false;
+};
+
+// A scratch list for one call that may run again inside its own callbacks
+// (activation, destroys): each nesting depth reuses its own vector, so steady
+// play allocates nothing. The deque keeps outer depths' vectors in place.
+template <class T>
+class ScratchList {
+ public:
+  ScratchList() {
+    auto& p = Pool();
+    if (Depth() == p.size()) p.emplace_back();
+    v_ = &p[Depth()++];
+    v_->clear();
+  }
+  ~ScratchList() {
+    v_->clear();
+    --Depth();
+  }
+  ScratchList(const ScratchList&) = delete;
+  ScratchList& operator=(const ScratchList&) = delete;
+  std::vector<T>& operator*() { return *v_; }
+  std::vector<T>* operator->() { return v_; }
+
+ private:
+  static std::deque<std::vector<T>>& Pool() {
+    static std::deque<std::vector<T>> p;
+    return p;
+  }
+  static size_t& Depth() {
+    static size_t d = 0;
+    return d;
+  }
+  std::vector<T>* v_;
 };
 
 class World {
  public:
   static World& Get();
 
-  std::vector<Component*> comps;  // awoken components, update order
+  // Every awoken, undestroyed component (application pause and quit reach them
+  // all); destroyed ones leave a null slot, compacted once half the list is holes.
+  std::vector<Component*> comps;
+  size_t compHoles = 0;
+  // The update lists (FixedUpdate, Update, LateUpdate): components whose OnEnable
+  // was delivered (and OnDisable not since), in awake order. Kept as components
+  // change state, so a frame walks only what is active; a component whose class
+  // has no such callback leaves that list the first time the empty one runs.
+  UpdateList lists[kCallbackLists];
+  uint64_t nextSeq = 1;
   std::vector<Component*> startQueue;
   std::vector<std::unique_ptr<RunningTask>> tasks;
   std::vector<DelayedCall> invokes;
   std::vector<PendingDestroy> destroys;
   std::vector<std::unique_ptr<SceneObject>> graveyard;
   std::vector<std::unique_ptr<Component>> componentGraveyard;
+  // Destroy lists: the sweep visits only these.
+  std::vector<Scene*> scenesToCompact;
+  std::vector<SceneObject*> objectsLosingComponents;
+  // Live scenes, rebuilt only when a scene comes or goes.
+  std::vector<Scene*> live;
+  std::vector<Scene*> liveActiveFirst;
   std::unique_ptr<Scene> persistent;
   std::unique_ptr<Scene> active;
   std::vector<std::unique_ptr<Scene>> additive;
@@ -55,10 +116,13 @@ class World {
   TaskId nextId = 1;
   double fixedAccumulator = 0;
   bool paused = false;
-  bool compactComps = false;
 
   void Register(Component* c);
   void Unregister(Component* c);
+  // OnEnable delivered / withdrawn: joins or leaves the update list.
+  void EnterUpdates(Component* c);
+  void LeaveUpdates(Component* c);
+  void RefreshLiveScenes();
   void QueueStart(Component* c);
   void RunStarts();
   TaskId StartTask(Component* owner, Task task);
@@ -69,6 +133,10 @@ class World {
   void RunInvokes();
   void ProcessDestroys();
   void Sweep();
+  // Compacts the update lists and restores awake order (never while a phase walks them).
+  void TidyUpdates();
+  // The base class's empty callback ran: the component leaves that list for good.
+  void DropFromList(Component* c, int list);
   // Activation callbacks for one object (Awake/OnEnable of its components).
   static void ActivateComponents(SceneObject& o);
   static void DeactivateComponents(SceneObject& o);

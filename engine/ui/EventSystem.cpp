@@ -17,10 +17,12 @@ std::map<int, PointerState>& Pointers() {
   return p;
 }
 
+// Walks the components in place: the draw list is built every frame and must
+// not allocate per object.
 void Collect(SceneObject& o, std::vector<Graphic*>& out) {
   if (!o.activeInHierarchy()) return;
-  for (auto* g : o.GetComponents<Graphic>())
-    if (g->isActiveAndEnabled()) out.push_back(g);
+  for (auto& c : o.components())
+    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled()) out.push_back(g);
   for (auto* ch : o.transform().children()) Collect(ch->object(), out);
 }
 
@@ -58,18 +60,24 @@ void Send(SceneObject* target, F&& call) {
 }  // namespace
 
 std::vector<Graphic*> EventSystem::DrawList() {
-  std::vector<std::pair<int, SceneObject*>> canvases;
+  std::vector<Graphic*> out;
+  DrawList(out);
+  return out;
+}
+
+void EventSystem::DrawList(std::vector<Graphic*>& out) {
+  out.clear();
+  // Kept between calls (no allocation per frame); nothing below calls back out.
+  static std::vector<std::tuple<int, int, SceneObject*>> ordered;
+  ordered.clear();
   int seq = 0;
-  std::vector<std::tuple<int, int, SceneObject*>> ordered;
   for (Scene* s : Engine::LiveScenes())
     for (auto* r : s->Roots())
       if (auto* c = r->GetComponent<Canvas>()) ordered.emplace_back(c->sortingOrder, seq++, r);
   std::sort(ordered.begin(), ordered.end(), [](auto& a, auto& b) {
     return std::get<0>(a) != std::get<0>(b) ? std::get<0>(a) < std::get<0>(b) : std::get<1>(a) < std::get<1>(b);
   });
-  std::vector<Graphic*> out;
   for (auto& [order, i, root] : ordered) Collect(*root, out);
-  return out;
 }
 
 SceneObject* EventSystem::RaycastTop(Vec2 p) {

@@ -57,6 +57,8 @@ class EventSystem {
   static SceneObject* RaycastTop(Vec2 screenPos);
   // Every UI graphic of the live scenes in draw order (back to front).
   static std::vector<Graphic*> DrawList();
+  // The same into `out` (cleared first); keeps its capacity across frames.
+  static void DrawList(std::vector<Graphic*>& out);
   static bool IsPointerOverUI(int id);
   static bool IsPointerDown(int id);
   // Current screen position of a pointer that is down; false when it is not.
