@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/FrontEnd.h"
+#include "backends/gl/GlLetterbox.h"
 #include "backends/gl/GlRenderer.h"
 #include "backends/gl/PngWriter.h"
 #include "backends/sdl/SdlAudioDevice.h"
@@ -146,7 +147,7 @@ class WindowFrontEnd : public FrontEnd {
           input_.Handle(e, Screen::width(), Screen::height(), pixelScale_);
           break;
         default:
-          input_.Handle(e, Screen::width(), Screen::height(), pixelScale_);
+          input_.Handle(IntoView(e), Screen::width(), Screen::height(), pixelScale_);
           break;
       }
     }
@@ -181,14 +182,14 @@ class WindowFrontEnd : public FrontEnd {
     // F3 (a real key or a script's) shows or hides the frame-time overlay.
     if (Input::GetKeyDown("F3")) ToggleOverlay();
     SystemCalls guard;
-    renderer_.RenderFrame(width_, height_);
+    DrawFrame();
     SDL_GL_SwapWindow(window_);
   }
 
   bool SaveScreenshot(const std::string& path) override {
     // Draw the last frame again into the back buffer and read it before any swap.
     SystemCalls guard;
-    renderer_.RenderFrame(width_, height_);
+    DrawFrame();
     std::vector<uint8_t> px;
     if (!renderer_.ReadPixels(width_, height_, px)) {
       Log::Error("screenshot {}: could not read the picture back", path);
@@ -226,6 +227,7 @@ class WindowFrontEnd : public FrontEnd {
     SystemCalls guard;
     input_.Close();
     audio_.Close();
+    letterbox_.Destroy();
     renderer_.Shutdown();
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
@@ -244,7 +246,47 @@ class WindowFrontEnd : public FrontEnd {
     width_ = std::max(1, width_);
     height_ = std::max(1, height_);
     pixelScale_ = {ww > 0 ? float(width_) / float(ww) : 1.0f, wh > 0 ? float(height_) / float(wh) : 1.0f};
-    Screen::SetSize(width_, height_);
+    // The game sees only its view: the window, or the landscape strip of a
+    // portrait window.
+    view_ = gl::LetterboxFor(width_, height_);
+    Screen::SetSize(view_.width, view_.height);
+  }
+
+  bool letterboxed() const { return view_.width != width_ || view_.height != height_; }
+
+  void DrawFrame() {
+    if (letterboxed() && letterbox_.Begin(view_)) {
+      renderer_.RenderFrame(view_.width, view_.height);
+      letterbox_.End(view_, width_, height_);
+    } else {
+      renderer_.RenderFrame(view_.width, view_.height);
+    }
+  }
+
+  // Pointer and finger positions from window to view coordinates: the bar above
+  // the view is taken off (positions over a bar land outside the view).
+  SDL_Event IntoView(SDL_Event e) const {
+    if (!letterboxed()) return e;
+    const int topBar = height_ - (view_.y + view_.height);  // drawable pixels
+    const int topBarWindow = int(float(topBar) / std::max(pixelScale_.y, 0.01f));
+    switch (e.type) {
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        e.button.y -= topBarWindow;
+        break;
+      case SDL_MOUSEMOTION:
+        e.motion.y -= topBarWindow;
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP:
+        e.tfinger.y = (e.tfinger.y * float(height_) - float(topBar)) / float(std::max(view_.height, 1));
+        e.tfinger.dy *= float(height_) / float(std::max(view_.height, 1));
+        break;
+      default:
+        break;
+    }
+    return e;
   }
 
   // F3: the frame-time overlay.
@@ -279,7 +321,9 @@ class WindowFrontEnd : public FrontEnd {
   bool overlay_ = false;
   int overlayFrames_ = 0;
   double overlaySum_ = 0, overlayMax_ = 0, overlayStart_ = 0;
-  int width_ = 1280, height_ = 720;
+  int width_ = 1280, height_ = 720;  // drawable pixels of the window
+  gl::ViewBox view_{0, 0, 1280, 720};
+  gl::Letterbox letterbox_;
   Vec2 pixelScale_{1, 1};
   Uint64 last_ = 0;
   gl::Renderer renderer_;

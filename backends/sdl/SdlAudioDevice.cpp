@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 
@@ -55,10 +53,9 @@ void SdlAudioDevice::Submit(float dt) {
   int queued = static_cast<int>(SDL_GetQueuedAudioSize(device_) / kBytesPerFrame);
   int frames = pacer_.FramesToMix(dt, queued);
   if (frames <= 0) return;
-  buffer_.assign(size_t(frames) * kChannels, 0.0f);
-  AudioSystem::Mix(buffer_.data(), frames, rate_);
-  // Many overlapping shots can sum past full scale; clip rather than wrap.
-  for (float& s : buffer_) s = std::clamp(s, -1.0f, 1.0f);
+  buffer_.resize(size_t(frames) * kChannels);
+  // Mixed and limited below full scale, so a pile of shots never clips.
+  AudioSystem::MixOutput(buffer_.data(), frames, rate_);
   if (SDL_QueueAudio(device_, buffer_.data(), Uint32(buffer_.size() * sizeof(float))) != 0) {
     Log::Warning("sound: device lost ({}); the game runs silent", SDL_GetError());
     Close();

@@ -111,14 +111,17 @@ MeshRef ArchMesh(float w) {
 
 MeshRef FinishMesh(float size) {
   return Cached("finish_" + std::to_string(int(size * 10)), [&](MeshBuilder& b) {
-    // Checkered pad just above the road so it never flickers against it.
+    // Checkered pad above the road (lifted 0.05) and its lane marks (0.06): at the
+    // road's own height the two fought in the depth buffer and the checks broke
+    // into jagged stripes.
+    constexpr float kPadY = 0.1f;
     int n = 8;
     float cell = size / float(n);
     for (int i = 0; i < n; ++i)
       for (int j = 0; j < n; ++j) {
         b.SetColor((i + j) % 2 ? paint::White : Color::Hex(0x1A1A1A));
         float x0 = -size * 0.5f + cell * float(i), z0 = -size * 0.5f + cell * float(j);
-        b.AddQuad({x0, 0.04f, z0}, {x0 + cell, 0.04f, z0}, {x0 + cell, 0.04f, z0 + cell}, {x0, 0.04f, z0 + cell},
+        b.AddQuad({x0, kPadY, z0}, {x0 + cell, kPadY, z0}, {x0 + cell, kPadY, z0 + cell}, {x0, kPadY, z0 + cell},
                   {0, 1, 0});
       }
     // Corner posts with flags.

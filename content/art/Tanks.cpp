@@ -206,8 +206,11 @@ MeshRef TurretMesh(const TankLayout& t) {
     b.SetColor(t.trim);
     b.AddCylinder({s.x * 0.22f, s.y + 0.03f, -s.z * 0.05f}, 0.25f, 0.06f, 8);
     b.AddBox({s.x * 0.05f, s.y + 0.08f, s.z * 0.25f}, {0.25f, 0.15f, 0.15f});
+    // A short, stout radio whip on a base: a long hair-thin one drew as a line
+    // through the sky whenever the turret stood against it.
     b.SetColor(paint::Rubber);
-    b.AddCylinder({s.x * 0.35f, s.y + 0.9f, -s.z * 0.4f}, 0.015f, 1.8f, 4);
+    b.AddCylinder({s.x * 0.35f, s.y + 0.06f, -s.z * 0.4f}, 0.07f, 0.12f, 6);
+    b.AddCylinder({s.x * 0.35f, s.y + 0.5f, -s.z * 0.4f}, 0.03f, 0.8f, 6);
     if (t.smokeLaunchers) {
       b.SetColor(t.trim);
       for (float side : {-1.0f, 1.0f})

@@ -3,6 +3,7 @@
 #include "content/art/Art.h"
 #include "content/levels/Levels.h"
 #include "content/scenes/VehicleCatalog.h"
+#include "content/sound/VehicleEngine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/physics/Physics.h"
@@ -150,6 +151,7 @@ SceneObject* PlayerTank(Scene& s, int index) {
   for (auto& [name, pos] : wheels) s.CreateObject(name, &tank->transform())->transform().SetLocalPosition(pos);
   auto* cc = tank->AddComponent<CarController>();
   cc->maxSpeed = 45;
+  AddEngineSound(s, *cc, "TankMoving");
 
   Transform* turret = Find(tank, "Turret");
   Transform* barrel = Find(tank, "Turret/Barrel");

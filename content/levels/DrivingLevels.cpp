@@ -3,6 +3,7 @@
 #include "content/art/Art.h"
 #include "content/levels/Levels.h"
 #include "content/sound/SoundBank.h"
+#include "content/sound/VehicleEngine.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Physics.h"
@@ -43,7 +44,9 @@ SceneObject* MakePlayerCar(Scene& s, Transform* parent, bool truck) {
   auto* body = car->AddComponent<BoxCollider>();
   body->center = setup.bodyCenter;
   body->size = setup.bodySize;
-  car->AddComponent<CarController>()->ApplyPreset(setup.preset);
+  auto* controller = car->AddComponent<CarController>();
+  controller->ApplyPreset(setup.preset);
+  AddEngineSound(s, *controller, truck ? "TruckMoving" : "JeepMoving");
 
   // The horn, on its own source so it sounds over the effects (held on the HUD's
   // horn button).

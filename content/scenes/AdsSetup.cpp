@@ -14,16 +14,16 @@ using namespace ui;
 namespace {
 constexpr Vec2 kBannerSize{640, 100};
 constexpr Vec2 kMRecSize{480, 400};
-const Color kSpace = Color::Hex(0x000000, 0.35f);
 const Color kCardShade = Color::Hex(0x0B0D06, 0.96f);
 
-// A placeholder where a display ad stands: a faint backing that never takes a tap.
+// A placeholder where a display ad will stand: it keeps the place (the screens
+// lay their controls out of it) and draws nothing and takes no tap, so an ad that
+// has not loaded leaves no empty box on the screen.
 SceneObject* Space(Scene& s, SceneObject* parent, const std::string& name, Vec2 anchor, Vec2 size) {
-  Image* img = Panel(s, parent, name, anchor, {0, 0}, size, kSpace, 8);
-  img->rect()->pivot = anchor;
-  img->raycastTarget = false;
-  img->object().SetActive(false);
-  return &img->object();
+  SceneObject* o = Node(s, parent, name, anchor, {0, 0}, size);
+  o->GetComponent<RectTransform>()->pivot = anchor;
+  o->SetActive(false);
+  return o;
 }
 
 Text* Badge(Scene& s, SceneObject* parent, Vec2 anchor, Vec2 pos) {

@@ -6,6 +6,10 @@
 namespace sc::content {
 
 AudioManager* BuildAudioManager(Scene& s) {
+  // The mix: music a few dB under the effects at the same settings, so a horn or
+  // a checkpoint chime reads over a track without jumping out of it.
+  AudioGroups::SetTrim("Music", kMusicTrimDb);
+  AudioGroups::SetTrim("SFX", kEffectsTrimDb);
   if (AudioManager::Instance) return AudioManager::Instance.get();
   SceneObject* root = s.CreateObject("AudioManager");
   auto* am = root->AddComponent<AudioManager>();

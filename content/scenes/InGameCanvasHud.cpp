@@ -1,16 +1,20 @@
 // The HUDs of the in-game interface: the pause button, the driving HUD, the tank's
 // drive and gun views, the anti-aircraft gun HUD, the objective panel and the
 // overheat warning.
+#include <algorithm>
+
 #include "content/scenes/InGameCanvasParts.h"
 #include "engine/ui/Ui.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/CarHornButton.h"
+#include "game/audio/RadioMix.h"
 #include "game/core/GameManager.h"
 #include "game/ui/ingame/InGameUIManager.h"
 #include "game/ui/ingame/VehicleControlsLayout.h"
 #include "kits/joystick/FloatingJoystick.h"
 #include "kits/touch/TouchAxisArea.h"
 #include "kits/touch/TouchButtonInput.h"
+#include "kits/vehicle/VehicleSpeedometer.h"
 #include "kits/vehicle/VehicleSteeringWheel.h"
 #include "kits/vehicle/VehicleTouchButton.h"
 
@@ -30,8 +34,15 @@ Button* HudButton(Scene& s, SceneObject* parent, const std::string& name, const 
     ic->preserveAspect = true;
   }
   if (!caption.empty()) {
-    Text* t = Label(s, &bg->object(), "Caption", caption, anchor::Bottom, {0, size * 0.16f}, {size * 1.2f, size * 0.2f},
-                    size * 0.14f, palette::Sand);
+    // Under the disc, where a caption as long as "RADIO OFF" has room, and never
+    // smaller than 28 reference pixels (12 screen pixels on an 800x480 window).
+    // A dark pill behind it keeps it readable against a bright sky.
+    const float font = std::max(size * 0.14f, 28.0f);
+    Image* pill = Panel(s, &bg->object(), "CaptionBack", anchor::Bottom, {0, -font * 0.75f},
+                        {size * 1.15f, font * 1.25f}, palette::Shade, font * 0.6f);
+    pill->raycastTarget = false;
+    Text* t = Label(s, &bg->object(), "Caption", caption, anchor::Bottom, {0, -font * 0.75f},
+                    {size * 1.15f, font * 1.3f}, font, palette::Sand);
     t->raycastTarget = false;
   }
   return btn;
@@ -153,13 +164,19 @@ void BuildDrivingHud(Built& b) {
   layout->steerButtons = arrows;
   layout->steeringWheel = &wheel->object();
 
-  Button* horn = HudButton(s, hud, "HornButton", "horn", "HORN", anchor::BottomRight, {-285, 480}, 150);
+  // The speed, between the steering arrows and the pedals.
+  Image* speedPanel = Panel(s, hud, "SpeedPanel", anchor::Bottom, {0, 75}, {300, 90}, palette::Shade, 45);
+  speedPanel->raycastTarget = false;
+  Text* speed = Label(s, &speedPanel->object(), "SpeedText", "", anchor::Center, {0, 0}, {280, 80}, 52, palette::Sand);
+  speedPanel->object().AddComponent<VehicleSpeedometer>()->text = speed;
+
+  Button* horn = HudButton(s, hud, "HornButton", "horn", "HORN", anchor::BottomRight, {-285, 500}, 150);
   // The top-left row sits below the banner strip the ads keep in that corner.
   Button* camera = HudButton(s, hud, "CameraButton", "camera", "CAMERA", anchor::TopLeft, {110, -195}, 150);
-  Button* reset = HudButton(s, hud, "ResetButton", "reset", "RESET", anchor::TopLeft, {280, -195}, 150);
-  Button* radioOn = HudButton(s, hud, "RadioStartButton", "music", "RADIO", anchor::TopLeft, {450, -195}, 150);
+  Button* reset = HudButton(s, hud, "ResetButton", "reset", "RESET", anchor::TopLeft, {290, -195}, 150);
+  Button* radioOn = HudButton(s, hud, "RadioStartButton", "music", "RADIO", anchor::TopLeft, {470, -195}, 150);
   Button* radioOff =
-      HudButton(s, hud, "RadioStopButton", "sound", "RADIO OFF", anchor::TopLeft, {450, -195}, 150, palette::Olive);
+      HudButton(s, hud, "RadioStopButton", "sound", "RADIO OFF", anchor::TopLeft, {470, -195}, 150, palette::Olive);
   radioOff->object().SetActive(false);
   b.ui.RadioStartButton = &radioOn->object();
   b.handles.horn = horn;
@@ -179,6 +196,11 @@ void BuildDrivingHud(Built& b) {
     offObj->SetActive(false);
     ui->OnRadioStopButton();
   });
+  // The mode music steps aside while the radio plays; the switch shows its state.
+  auto* radio = b.ui.object().AddComponent<RadioMix>();
+  radio->modeMusic = {b.ui.JeepBGM, b.ui.tankBGM, b.ui.AABGM};
+  radio->radioOnButton = onObj;
+  radio->radioOffButton = offObj;
 
   if (GameManager* gm = b.gm) {
     gm->timeRemainingText = time;

@@ -13,6 +13,7 @@
 #include "game/core/GameManager.h"
 #include "game/ui/ingame/InGameUIManager.h"
 #include "kits/uifx/UITransitionEffect.h"
+#include "kits/uifx/WaitingLook.h"
 
 namespace sc::content::parts {
 
@@ -43,7 +44,7 @@ namespace {
 
 // A dimmed full-screen panel (it blocks the HUD below) with a window in its middle.
 SceneObject* Dialog(Scene& s, SceneObject* parent, const std::string& name, Vec2 windowSize) {
-  Image* shade = FullPanel(s, parent, name, palette::Shade);
+  Image* shade = ModalDim(s, parent, name);
   Image* window = Panel(s, &shade->object(), "Window", anchor::Center, {0, 0}, windowSize, palette::Panel, 30);
   window->raycastTarget = false;
   Image* band = Panel(s, &window->object(), "Band", anchor::Top, {0, -8}, {windowSize.x - 16, 10}, palette::Orange, 5);
@@ -89,7 +90,7 @@ Button* SchemeButton(Scene& s, SceneObject* parent, const std::string& name, con
   Image* ic = Panel(s, &plate->object(), "Icon", anchor::Center, {0, 14}, {96, 96}, palette::Text, 0, icon);
   ic->raycastTarget = false;
   ic->preserveAspect = true;
-  Label(s, &plate->object(), "Caption", caption, anchor::Bottom, {0, 22}, {160, 34}, 26, palette::Text)->raycastTarget =
+  Label(s, &plate->object(), "Caption", caption, anchor::Bottom, {0, 22}, {170, 36}, 28, palette::Text)->raycastTarget =
       false;
   return btn;
 }
@@ -114,7 +115,10 @@ void SoundToggle(Scene& s, SceneObject* parent, InGameUIManager& ui, const std::
 // held back meanwhile) and the medium rectangle while it stays up.
 void AdsAfterPanel(SceneObject& panel, std::initializer_list<Button*> buttons) {
   auto* interstitial = panel.AddComponent<InterstitalAdsLevelWin>();
-  for (Button* b : buttons) interstitial->btns.push_back(b);
+  for (Button* b : buttons) {
+    interstitial->btns.push_back(b);
+    b->object().AddComponent<WaitingLook>();  // held back ones show they are waiting
+  }
   panel.AddComponent<NativeBanner>()->bottomright = false;
 }
 
@@ -148,7 +152,7 @@ void BuildPausePanel(Built& b) {
   ui.controlsDefault = kSchemeDefault;
   SceneObject* vehicle = Node(s, pause, "VehicleSettings", anchor::Center, {320, -60}, {620, 260});
   Label(s, vehicle, "Header", "STEERING", anchor::Top, {0, -10}, {600, 50}, 34, palette::Khaki);
-  Button* arrows = SchemeButton(s, vehicle, "ArrowsButton", "arrow_left", "BUTTONS", {-200, -50});
+  Button* arrows = SchemeButton(s, vehicle, "ArrowsButton", "arrow_left", "ARROWS", {-200, -50});
   Button* wheel = SchemeButton(s, vehicle, "SteeringButton", "wheel", "WHEEL", {0, -50});
   Button* tilt = SchemeButton(s, vehicle, "TiltButton", "tilt", "TILT", {200, -50});
   OnClick(arrows, ui, [u] { u->OnArrowControllerButton(); });

@@ -41,16 +41,21 @@ class RewardRow : public Behaviour {
   }
 };
 
-// A day cell: the day, the reward picture and amount, and a status bar coloured
-// by the cell's state (the picture's own tint when the day is not reachable yet).
+// A day cell: the status bar under its day button, coloured by the cell's state.
+// The day and the amount already show on the day button above, so the cell's own
+// day, picture and amount are kept (the panel fills them) but not shown.
 SceneObject* BuildCell(Scene& s) {
-  SceneObject* o = Node(s, nullptr, "DayCell", anchor::Center, {0, 0}, {180, 130});
+  SceneObject* o = Node(s, nullptr, "DayCell", anchor::Center, {0, 0}, {180, 24});
   auto* cell = o->AddComponent<DailyRewardDayCell>();
-  cell->textDay = Label(s, o, "Day", "", anchor::Top, {0, -18}, {170, 36}, 28, palette::Khaki);
-  cell->imageReward = Panel(s, o, "Picture", anchor::Center, {-45, -8}, {52, 52}, palette::Sand, 0, "coin");
+  cell->textDay = Label(s, o, "Day", "", anchor::Center, {0, 0}, {170, 36}, 28, palette::Khaki);
+  cell->imageReward = Panel(s, o, "Picture", anchor::Center, {0, 0}, {52, 52}, palette::Sand, 0, "coin");
   cell->imageReward->raycastTarget = false;
-  cell->textReward = Label(s, o, "Reward", "", anchor::Center, {28, -8}, {120, 40}, 26, palette::Text);
-  cell->imageRewardBackground = Panel(s, o, "Status", anchor::Bottom, {0, 12}, {160, 12}, palette::Steel, 6);
+  cell->textReward = Label(s, o, "Reward", "", anchor::Center, {0, 0}, {120, 40}, 26, palette::Text);
+  for (Component* shown :
+       {static_cast<Component*>(cell->textDay.get()), static_cast<Component*>(cell->imageReward.get()),
+        static_cast<Component*>(cell->textReward.get())})
+    shown->object().SetActive(false);
+  cell->imageRewardBackground = Panel(s, o, "Status", anchor::Center, {0, 0}, {160, 14}, palette::Steel, 7);
   cell->colorClaim = palette::Orange;
   cell->showRewardName = false;
   return o;
@@ -107,7 +112,7 @@ void BuildDailyReward(Scene& s, Parts& p) {
   auto* panel = root->AddComponent<DailyRewardPanel>();
   p.dailyPanel = panel;
 
-  SceneObject* window = &FullPanel(s, root, "Window", palette::Shade)->object();
+  SceneObject* window = &ModalDim(s, root, "Window")->object();
   panel->canvas = window;
   Image* card = Panel(s, window, "Card", anchor::Center, {0, 0}, {1600, 860}, palette::Panel, 28);
   SceneObject* c = &card->object();
@@ -121,7 +126,7 @@ void BuildDailyReward(Scene& s, Parts& p) {
   panel->unclaimedSprite = "coin";
   panel->currentSprite = "gift";
 
-  SceneObject* cells = Node(s, window, "Cells", anchor::Center, {0, -130}, {1500, 130});
+  SceneObject* cells = Node(s, window, "Cells", anchor::Center, {0, -60}, {1500, 30});
   cells->AddComponent<RewardRow>()->spacing = 205;
   panel->dailyRewardsGroup = cells;
   panel->dayCellTemplate = Templates::Get(kCellTemplate);
@@ -135,7 +140,7 @@ void BuildDailyReward(Scene& s, Parts& p) {
       IconButton(s, window, "CloseWindowButton", "close", anchor::Center, {740, 370}, {90, 90}, palette::Bad);
 
   // The pop-up that pays the reward.
-  SceneObject* popup = &FullPanel(s, window, "RewardPopup", palette::Shade)->object();
+  SceneObject* popup = &ModalDim(s, window, "RewardPopup")->object();
   Image* popCard = Panel(s, popup, "Card", anchor::Center, {0, 0}, {900, 560}, palette::Panel, 28);
   panel->imageReward =
       Panel(s, &popCard->object(), "Picture", anchor::Center, {0, 100}, {180, 180}, palette::Orange, 0, "coin");

@@ -9,6 +9,7 @@
 #include "game/components/ButtonLongPressListener.h"
 #include "game/ui/menu/AALevelSelector.h"
 #include "game/ui/menu/JeepLevelSelector.h"
+#include "game/ui/menu/LockedLevelHint.h"
 #include "game/ui/menu/SliderController.h"
 #include "game/ui/menu/TankLevelSelector.h"
 #include "kits/uifx/UIShine.h"
@@ -22,7 +23,7 @@ namespace {
 // A panel that fills the canvas: a full-screen shade (blocking what is behind
 // it) or an empty holder.
 SceneObject* Screen(Scene& s, SceneObject* parent, const std::string& name, bool shade) {
-  if (shade) return &FullPanel(s, parent, name, palette::Shade)->object();
+  if (shade) return &ModalDim(s, parent, name)->object();
   return Fill(s, parent, name);
 }
 
@@ -75,6 +76,10 @@ LevelList LevelListPanel(Scene& s, SceneObject* canvas, const std::string& name,
   out.bar->size = std::min(1.0f, view / (levels * cell + 50));
   rect->horizontalScrollbar = out.bar;
 
+  // Why a locked level does not open, said when one is tapped.
+  Text* lockedLine = Label(s, out.panel, "LockedHint", "", anchor::Center, {0, -340}, {1200, 70}, 44, palette::Orange);
+  lockedLine->object().SetActive(false);
+
   for (int level = 1; level <= levels; ++level) {
     const std::string id = fmt::format("Level{}", level);
     Button* b = MakeButton(s, content, id, "", anchor::TopLeft, {50 + (level - 1) * cell + buttonSize / 2, -170},
@@ -93,6 +98,9 @@ LevelList LevelListPanel(Scene& s, SceneObject* canvas, const std::string& name,
     sel->activeImage = "star";
     sel->clearedImage = "check";
     sel->lockedImage = "lock";
+    auto* hint = b->object().AddComponent<LockedLevelHint>();
+    hint->selector = sel;
+    hint->message = lockedLine;
     out.buttons.push_back(b);
     out.selectors.push_back(sel);
   }
@@ -151,7 +159,11 @@ void BuildBackgroundAndHeader(Scene& s, Parts& p) {
   // sit under it.
   Label(s, p.canvas, "Title", "STEEL CONVOY", anchor::Top, {0, -195}, {1600, 130}, 110, palette::Sand);
 
-  Image* header = Panel(s, p.canvas, "TopHeader", anchor::Top, {0, -60}, {1920, 120}, palette::Panel, 0);
+  Image* header = Panel(s, p.canvas, "TopHeader", anchor::Top, {0, -60}, {0, 120}, palette::Panel, 0);
+  // Across the whole width at any shape, so the coins at its right end stay on a
+  // 4:3 screen as on a 21:9 one.
+  header->rect()->anchorMin = {0, 1};
+  header->rect()->anchorMax = {1, 1};
   p.topHeader = &header->object();
   Image* coins = Panel(s, p.topHeader, "Coins", anchor::Right, {-230, 0}, {380, 86}, palette::SteelDark, 43);
   Image* coinIcon = Panel(s, &coins->object(), "Icon", anchor::Left, {50, 0}, {66, 66}, palette::Orange, 0, "coin");
@@ -159,8 +171,9 @@ void BuildBackgroundAndHeader(Scene& s, Parts& p) {
   p.headerCoins = Label(s, &coins->object(), "Value", "0", anchor::Right, {-130, 0}, {230, 70}, 48, palette::Sand,
                         TextAnchor::MiddleRight);
   // The top-left corner stays free for the banner.
+  // Labelled: a bare red cross beside the coins read as "close this screen".
   p.headerExitButton =
-      IconButton(s, p.topHeader, "ExitButton", "close", anchor::Right, {-490, 0}, {80, 80}, palette::Bad);
+      MakeButton(s, p.topHeader, "ExitButton", "QUIT", anchor::Right, {-530, 0}, {170, 80}, palette::Bad, 36);
 }
 
 void BuildMainMenuPanel(Scene& s, Parts& p) {
@@ -174,13 +187,13 @@ void BuildMainMenuPanel(Scene& s, Parts& p) {
   pulse->targetImage = tap;
 
   p.settingsButton =
-      MakeButton(s, m, "SettingsButton", "SETTINGS", anchor::Bottom, {-330, 130}, {300, 110}, palette::Steel, 40);
+      MakeButton(s, m, "SettingsButton", "SETTINGS", anchor::Bottom, {-330, 150}, {300, 110}, palette::Steel, 40);
   p.dailyButton =
-      MakeButton(s, m, "DailyRewardButton", "DAILY", anchor::Bottom, {0, 130}, {300, 110}, palette::Olive, 40);
+      MakeButton(s, m, "DailyRewardButton", "DAILY", anchor::Bottom, {0, 150}, {300, 110}, palette::Olive, 40);
   Image* gift =
       Panel(s, &p.dailyButton->object(), "Icon", anchor::TopRight, {-10, -10}, {60, 60}, palette::Orange, 0, "gift");
   gift->raycastTarget = false;
-  p.exitButton = MakeButton(s, m, "ExitButton", "EXIT", anchor::Bottom, {330, 130}, {300, 110}, palette::Bad, 40);
+  p.exitButton = MakeButton(s, m, "ExitButton", "EXIT", anchor::Bottom, {330, 150}, {300, 110}, palette::Bad, 40);
 
   p.privacyButton =
       MakeButton(s, m, "PrivacyButton", "PRIVACY", anchor::BottomLeft, {150, 50}, {240, 64}, palette::SteelDark, 28);

@@ -6,8 +6,10 @@
 #include "content/scenes/MainMenuParts.h"
 #include "content/scenes/Scenes.h"
 #include "content/scenes/UiBuilder.h"
+#include "content/sound/SoundBank.h"
 #include "engine/platform/Settings.h"
 #include "engine/prefs/Prefs.h"
+#include "game/audio/RadioMix.h"
 #include "game/components/ButtonLongPressListener.h"
 #include "game/components/OnButtonPressed.h"
 #include "game/core/LoadingScreenManager.h"
@@ -290,6 +292,19 @@ SceneBuild BuildMainMenu(Scene& s) {
     p.sound->BGM.push_back(garage->GetComponent<AudioSource>());
   if (SceneObject* showroom = s.Find("Canvas/TankSelectPanel/ShowroomEngine", true))
     p.sound->BGM.push_back(showroom->GetComponent<AudioSource>());
+  // A quiet loop under the menus. It is music: the music volume and switch apply,
+  // and a radio track still playing from a level takes its place until it ends.
+  SceneObject* menuMusic = s.CreateObject("MenuMusic", &controller->transform());
+  menuMusic->SetActive(false);  // starts (play on awake) once it has its clip
+  auto* loop = menuMusic->AddComponent<AudioSource>();
+  loop->clip = SoundBank::Get("Menu Theme");
+  loop->loop = true;
+  loop->volume = 0.8f;
+  loop->mixerGroup = "Music";
+  loop->ignoreListenerPause = true;
+  loop->playOnAwake = true;
+  menuMusic->SetActive(true);
+  controller->AddComponent<RadioMix>()->modeMusic = {loop};
   WireMainMenu(p);
   WireModeSelect(p);
   WireLevelList(p, p.jeep, "DRIVING", false);

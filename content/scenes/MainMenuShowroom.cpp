@@ -50,6 +50,7 @@ AudioSource* Ambience(Scene& s, SceneObject* parent, const std::string& name, co
   src->loop = true;
   src->playOnAwake = true;
   src->volume = 0.4f;
+  src->mixerGroup = "SFX";
   return src;
 }
 
@@ -155,11 +156,9 @@ void BuildTankSelect(Scene& s, Parts& p) {
   p.tankPlayButton =
       MakeButton(s, controls, "PlayButton", "SELECT", anchor::Bottom, {0, 220}, {380, 120}, palette::Good, 56);
 
-  Image* wallet = Panel(s, m, "Wallet", anchor::BottomRight, {-230, 90}, {380, 80}, palette::SteelDark, 40);
-  Image* walletIcon = Panel(s, &wallet->object(), "Icon", anchor::Left, {45, 0}, {56, 56}, palette::Orange, 0, "coin");
-  walletIcon->raycastTarget = false;
-  p.shopCoins = Label(s, &wallet->object(), "Value", "0", anchor::Right, {-120, 0}, {220, 64}, 42, palette::Sand,
-                      TextAnchor::MiddleRight);
+  // The coins show in the top header over every menu screen, the garage included;
+  // a second counter here only repeated them (the second display slot stays empty).
+  p.shopCoins = nullptr;
 
   // The showroom's engine: the scene's last extra music source, which the sound
   // settings leave at its own volume.

@@ -1,5 +1,7 @@
 #include "content/scenes/UiBuilder.h"
 
+#include "kits/uifx/PanelTransition.h"
+
 namespace sc::ui {
 
 SceneObject* MakeCanvas(Scene& s, const std::string& name, int sortingOrder) {
@@ -40,6 +42,15 @@ Image* FullPanel(Scene& s, SceneObject* parent, const std::string& name, Color c
   auto* img = o->AddComponent<Image>();
   img->color = color;
   return img;
+}
+
+Image* ModalDim(Scene& s, SceneObject* parent, const std::string& name) {
+  Image* dim = FullPanel(s, parent, name, palette::Dim);
+  auto* open = dim->object().AddComponent<PanelTransition>();
+  open->window = &dim->object();
+  open->dim = dim;
+  open->startScale = 0.94f;
+  return dim;
 }
 
 Text* Label(Scene& s, SceneObject* parent, const std::string& name, const std::string& text, Vec2 anchor, Vec2 pos,

@@ -17,8 +17,12 @@ inline const Color Sand = Color::Hex(0xE6D8AD);
 inline const Color Steel = Color::Hex(0x5A6770);
 inline const Color SteelDark = Color::Hex(0x2B3238);
 inline const Color Orange = Color::Hex(0xF28C28);
-inline const Color Panel = Color::Hex(0x1F2412, 0.92f);
+// Panels and windows are solid: what is behind a window never shows through it.
+inline const Color Panel = Color::Hex(0x1F2412);
 inline const Color Shade = Color::Hex(0x000000, 0.55f);
+// Behind a modal window: the screen under it dims well back, so its controls read
+// as out of reach.
+inline const Color Dim = Color::Hex(0x000000, 0.7f);
 inline const Color Text = Color::Hex(0xF4EFDC);
 inline const Color Locked = Color::Hex(0x6B6B6B);
 inline const Color Good = Color::Hex(0x7FB24A);
@@ -45,6 +49,9 @@ SceneObject* Fill(Scene& s, SceneObject* parent, const std::string& name, float 
 Image* Panel(Scene& s, SceneObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size,
              Color color = palette::Panel, float radius = 18, const std::string& sprite = "");
 Image* FullPanel(Scene& s, SceneObject* parent, const std::string& name, Color color = palette::Panel);
+// A modal panel's root: a full-screen dim that blocks what is behind it, and that
+// opens with a short transition (the panel grows in as the dim fades in).
+Image* ModalDim(Scene& s, SceneObject* parent, const std::string& name);
 Text* Label(Scene& s, SceneObject* parent, const std::string& name, const std::string& text, Vec2 anchor, Vec2 pos,
             Vec2 size, float fontSize = 40, Color color = palette::Text, TextAnchor align = TextAnchor::MiddleCenter);
 // A button with a background and a label child named "Text".

@@ -96,7 +96,7 @@ Buffer CarHorn() {
     b.Add({.wave = Wave::Square, .freq = hz, .gain = 0.3f, .attack = 0.012f, .release = 0.05f}, 0, 0.55f);
   b.LowPass(1800);
   b.Drive(1.6f);
-  b.Normalize(0.7f);
+  b.Normalize(kHornPeak);  // the same level as the held horn
   return b;
 }
 

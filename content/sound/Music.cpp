@@ -281,9 +281,50 @@ Buffer IronThunder() {
                    {2, Kick | Snare | Bass | Chords}};
   return RenderSong(s, 97);
 }
+// The main menu's bed: slow pads, a soft bass and a brushed hat in D minor, made
+// as a seamless loop (what rings past the end folds back onto the start) so it can
+// play for as long as the player browses. Quieter than the radio tracks, so the
+// menu clicks and the garage engine stay in front.
+Buffer MenuTheme() {
+  Song s{.bpm = 76,
+         .leadWave = Wave::Triangle,
+         .leadCutoff = 1600,
+         .leadGain = 0.12f,
+         .chordCutoff = 800,
+         .bassCutoff = 300};
+  Pattern a{.kick = "x...............x...............",
+            .hat = "....o.......o.......o.......o...",
+            .bass = {{0, 38, 8}, {8, 38, 6}, {16, 34, 8}, {24, 36, 6}},
+            .lead = {{0, 69, 8}, {8, 72, 8}, {16, 70, 12}},
+            .chords = {{50, 53, 57}, {46, 50, 53}}};
+  Pattern b = a;
+  b.bass = {{0, 41, 8}, {8, 41, 6}, {16, 33, 8}, {24, 33, 6}};
+  b.lead = {{0, 72, 8}, {8, 74, 4}, {12, 72, 4}, {16, 69, 16}};
+  b.chords = {{53, 57, 60}, {45, 49, 52}};
+  s.patterns = {a, b};
+  s.arrangement = {{0, Chords | Bass | Hat}, {1, Chords | Bass | Hat}, {0, All}, {1, All}};
+  const float step = StepSeconds(s);
+  std::vector<std::vector<Buffer>> rendered;
+  for (size_t i = 0; i < s.patterns.size(); ++i) rendered.push_back(RenderPattern(s, s.patterns[i], 61 + uint32_t(i)));
+  float total = 0;
+  for (const Play& play : s.arrangement) total += float(s.patterns[play.pattern].bars * kStepsPerBar) * step;
+  Buffer loop(total + kTail, kRate);
+  float at = 0;
+  for (const Play& play : s.arrangement) {
+    for (int part = 0; part < 6; ++part)
+      if (play.parts & (1u << part)) loop.Mix(rendered[play.pattern][part], at);
+    at += float(s.patterns[play.pattern].bars * kStepsPerBar) * step;
+  }
+  loop.FoldLoop(total);
+  loop.Looped([](Buffer& b) { b.HighPass(30); });
+  loop.Normalize(0.7f);
+  return loop;
+}
 }  // namespace
 
 void AddMusic(std::vector<Recipe>& out) {
+  // A loop, not a radio track: it plays on the menu's own source.
+  out.push_back({"Menu Theme", SoundKind::Loop, MenuTheme});
   out.push_back({"Convoy March", SoundKind::Music, ConvoyMarch});
   out.push_back({"Night Recon", SoundKind::Music, NightRecon});
   out.push_back({"Iron Thunder", SoundKind::Music, IronThunder});

@@ -10,6 +10,10 @@
 
 namespace sc::content::sounds {
 
+// Peak of the horns: dense square tones sound far louder than a chime of the
+// same peak, so they are made quieter to sit with the other effects.
+inline constexpr float kHornPeak = 0.33f;
+
 enum class SoundKind {
   Effect,  // played by name through the audio manager's effect list
   Impact,  // the random hit sounds

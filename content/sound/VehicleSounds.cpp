@@ -151,7 +151,9 @@ Buffer HornLoop() {
     x.LowPass(1800);
     x.Drive(1.6f);
   });
-  b.Normalize(0.7f);
+  // Two steady square tones are dense: this peak puts the held horn a few dB over
+  // the music, where a 0.7 peak stood 15 dB over it.
+  b.Normalize(kHornPeak);
   return b;
 }
 

@@ -5,7 +5,15 @@
 
 namespace sc {
 namespace {
+struct Group {
+  float volume = 1;
+  bool mute = false;
+  float trimDb = 0;
+  bool playsThroughPause = false;
+};
 struct Mixer {
+  std::map<std::string, Group> groups;
+  float limiterGain = 1;
   std::vector<AudioSource*> sources;
   std::vector<Voice> oneShots;
   float listenerVolume = 1;
@@ -15,13 +23,23 @@ Mixer& M() {
   static Mixer m;
   return m;
 }
-bool Held(const AudioSource* s) { return M().listenerPause && !s->ignoreListenerPause; }
+const Group* FindGroup(const std::string& name) {
+  auto it = M().groups.find(name);
+  return it == M().groups.end() ? nullptr : &it->second;
+}
+bool Held(const AudioSource* s) {
+  if (!M().listenerPause || s->ignoreListenerPause) return false;
+  const Group* g = s->mixerGroup.empty() ? nullptr : FindGroup(s->mixerGroup);
+  return !(g && g->playsThroughPause);
+}
 float Gain(const AudioSource* s, float scale) {
   if (s->mute) return 0;
-  float g = s->volume * scale * M().listenerVolume;
+  float g = s->volume * scale * M().listenerVolume * AudioGroups::Gain(*s);
   if (s->mixer && !s->mixerGroup.empty()) g *= s->mixer->GroupGain(s->mixerGroup);
   return g;
 }
+// Release of the output limiter: the time constant of its return to unity gain.
+constexpr float kLimiterRelease = 0.2f;  // seconds
 }  // namespace
 
 bool AudioMixer::SetFloat(const std::string& name, float dB) {
@@ -38,6 +56,41 @@ float AudioMixer::GroupGain(const std::string& group) const {
   auto it = params_.find(group + "Volume");
   if (it == params_.end()) return 1;
   return it->second <= -80 ? 0 : std::pow(10.0f, it->second / 20.0f);
+}
+
+void AudioGroups::SetVolume(const std::string& group, float v) {
+  M().groups[group].volume = std::clamp(std::isfinite(v) ? v : 0.0f, 0.0f, 1.0f);
+}
+float AudioGroups::volume(const std::string& group) {
+  const Group* g = FindGroup(group);
+  return g ? g->volume : 1;
+}
+void AudioGroups::SetMute(const std::string& group, bool m) { M().groups[group].mute = m; }
+bool AudioGroups::mute(const std::string& group) {
+  const Group* g = FindGroup(group);
+  return g && g->mute;
+}
+void AudioGroups::SetTrim(const std::string& group, float dB) {
+  M().groups[group].trimDb = std::isfinite(dB) ? std::clamp(dB, -80.0f, 12.0f) : 0.0f;
+}
+float AudioGroups::trim(const std::string& group) {
+  const Group* g = FindGroup(group);
+  return g ? g->trimDb : 0;
+}
+void AudioGroups::SetPlaysThroughPause(const std::string& group, bool plays) {
+  M().groups[group].playsThroughPause = plays;
+}
+bool AudioGroups::playsThroughPause(const std::string& group) {
+  const Group* g = FindGroup(group);
+  return g && g->playsThroughPause;
+}
+float AudioGroups::Gain(const AudioSource& s) {
+  if (s.mixerGroup.empty()) return 1;
+  const Group* g = FindGroup(s.mixerGroup);
+  if (!g) return 1;
+  float gain = std::pow(10.0f, g->trimDb / 20.0f);
+  if (!s.carriesGroupSetting) gain *= g->mute ? 0.0f : g->volume;
+  return gain;
 }
 
 float AudioListener::volume() { return M().listenerVolume; }
@@ -149,6 +202,29 @@ void AudioSystem::Mix(float* out, int frames, int rate) {
                                    return true;
                                  }),
                   m.sources.end());
+}
+
+void AudioSystem::MixOutput(float* out, int frames, int rate) {
+  if (!out || frames <= 0) return;
+  std::fill(out, out + 2 * size_t(frames), 0.0f);
+  Mix(out, frames, rate);
+  auto& m = M();
+  const float release = 1.0f - std::exp(-1.0f / (kLimiterRelease * float(std::max(rate, 1))));
+  float gain = m.limiterGain;
+  for (int f = 0; f < frames; ++f) {
+    float& l = out[2 * f];
+    float& r = out[2 * f + 1];
+    if (!std::isfinite(l)) l = 0;
+    if (!std::isfinite(r)) r = 0;
+    const float peak = std::max(std::fabs(l), std::fabs(r));
+    const float wanted = peak * gain > kCeiling ? kCeiling / peak : 1.0f;
+    gain = wanted < gain ? wanted : gain + (1.0f - gain) * release;
+    // The gain may still be on its way up from an earlier peak: never past the ceiling.
+    const float g = peak * gain > kCeiling ? kCeiling / peak : gain;
+    l *= g;
+    r *= g;
+  }
+  m.limiterGain = gain;
 }
 
 void AudioSystem::Advance(float seconds) {

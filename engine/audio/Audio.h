@@ -18,6 +18,7 @@ struct AudioClip {
   float length() const { return frequency > 0 ? float(samples.size()) / float(frequency) : 0; }
 };
 using ClipRef = std::shared_ptr<const AudioClip>;
+class AudioSource;
 
 // Named exposed parameters in decibels; groups read "<Group>Volume" ("MusicVolume").
 class AudioMixer {
@@ -30,6 +31,26 @@ class AudioMixer {
 
  private:
   std::map<std::string, float> params_;
+};
+
+// The player's settings per mixer group ("Music", "SFX"): a volume 0..1 and a
+// mute that every source of the group follows, a fixed level of the group in the
+// mix (trim, dB) that sets music under effects, and whether the group plays on
+// through a listener pause (music under the pause menu). Groups never set are at
+// volume 1, unmuted, 0 dB. The settings live for the whole run, across scenes.
+class AudioGroups {
+ public:
+  static void SetVolume(const std::string& group, float volume);  // clamped to 0..1
+  static float volume(const std::string& group);
+  static void SetMute(const std::string& group, bool mute);
+  static bool mute(const std::string& group);
+  static void SetTrim(const std::string& group, float dB);
+  static float trim(const std::string& group);
+  static void SetPlaysThroughPause(const std::string& group, bool plays);
+  static bool playsThroughPause(const std::string& group);
+  // The group's linear gain for `s`: trim, times volume and mute unless the source
+  // carries the group's setting itself.
+  static float Gain(const AudioSource& s);
 };
 
 class AudioListener {
@@ -52,6 +73,10 @@ class AudioSource : public Component {
   bool ignoreListenerPause = false;
   std::shared_ptr<AudioMixer> mixer;
   std::string mixerGroup;  // "Music", "SFX", ...
+  // This source's own volume and mute are its group's setting (the audio manager
+  // writes the saved volume into them), so the group's volume and mute are not
+  // applied a second time; the group's trim still is.
+  bool carriesGroupSetting = false;
 
   void Play();
   void Stop();
@@ -88,6 +113,12 @@ class AudioSystem {
   // `frames` stereo frames at `rate` into it (interleaved, added).
   static void Advance(float seconds);
   static void Mix(float* out, int frames, int rate);
+  // What goes to the device: clears `out`, mixes, then limits the sum so no
+  // sample leaves +-kCeiling however many sounds pile up. The limiter grabs a peak
+  // at once and lets go over about 0.2 s, so a burst dips the mix briefly
+  // instead of clipping.
+  static void MixOutput(float* out, int frames, int rate);
+  static constexpr float kCeiling = 0.891f;  // -1 dBFS
   static int voiceCount();
   static int oneShotCount(const AudioSource* s);
   static void Reset();

@@ -84,7 +84,7 @@ class AdsController : public Behaviour {
 
   // The overlay texts.
   static constexpr const char* kRewardedLoadingText = "Rewarded Video Loading Please Wait 3 Sec...";
-  static constexpr const char* kAdLoadingText = "Advertisment Loading ......";
+  static constexpr const char* kAdLoadingText = "Advertisement Loading ......";
   // Seconds before the next load after `attempt` consecutive failures: 2^min(6, attempt).
   static float RetryDelay(int attempt);
 

@@ -26,8 +26,31 @@ void AudioManager::Awake() {
 void AudioManager::Start() {
   if (Instance.get() != this) return;
   musicIndex = 0;
-  if (musicSource) musicSource->volume = Prefs::GetFloat(keys::MusicVolume, 0.5f);
-  if (sfXSource) sfXSource->volume = Prefs::GetFloat(keys::SfxVolume, 0.7f);
+  if (musicSource) {
+    musicSource->volume = Prefs::GetFloat(keys::MusicVolume, 0.5f);
+    musicSource->carriesGroupSetting = true;
+    // Music goes on under the pause menu, so its MUSIC switch is heard at once;
+    // engines and effects hold.
+    if (!musicSource->mixerGroup.empty()) AudioGroups::SetPlaysThroughPause(musicSource->mixerGroup, true);
+  }
+  if (sfXSource) {
+    sfXSource->volume = Prefs::GetFloat(keys::SfxVolume, 0.7f);
+    sfXSource->carriesGroupSetting = true;
+  }
+  SyncGroups(true);
+}
+
+void AudioManager::SyncGroups(bool withMute) {
+  // The manager's two sources hold the player's music and effects settings (the
+  // settings screen reads them there); every other source of their groups (the
+  // mode music, the menu loop, engines, the horn) follows them through the group.
+  // A mute only passes on from the player's switches: the failed-level mute of
+  // the radio is the radio's own and leaves the mode music playing.
+  for (AudioSource* src : {musicSource.get(), sfXSource.get()}) {
+    if (!src || src->mixerGroup.empty()) continue;
+    AudioGroups::SetVolume(src->mixerGroup, src->volume);
+    if (withMute) AudioGroups::SetMute(src->mixerGroup, src->mute);
+  }
 }
 
 void AudioManager::OnDestroy() {
@@ -35,6 +58,8 @@ void AudioManager::OnDestroy() {
 }
 
 void AudioManager::LateUpdate() {
+  // Others write the sources directly too (the settings steps, the result mute).
+  if (Instance.get() == this) SyncGroups(false);
   if (!musicSource || !musicSource->clip || !musicSource->isPlaying()) return;
   if (musicSource->time() > musicSource->clip->length() - 2.0f) ChangeMusicNext();
 }
@@ -91,6 +116,9 @@ void AudioManager::StartRadio() {
   if (musicSounds.empty()) return;
   // The index only wraps here, so each level start plays the next track.
   if (musicIndex < 0 || musicIndex >= static_cast<int>(musicSounds.size())) musicIndex = 0;
+  // The radio comes back as the player left the music switch: a failed level's
+  // mute (kept by the source across the reload) would leave it silent for good.
+  if (musicSource && !musicSource->mixerGroup.empty()) musicSource->mute = AudioGroups::mute(musicSource->mixerGroup);
   PlayTrack(musicIndex);
   ++musicIndex;
 }
@@ -119,18 +147,22 @@ void AudioManager::ChangeMusicPrevious() {
 
 void AudioManager::ToggleMusic() {
   if (musicSource) musicSource->mute = !musicSource->mute;
+  SyncGroups(true);
 }
 
 void AudioManager::ToggleSfX() {
   if (sfXSource) sfXSource->mute = !sfXSource->mute;
+  SyncGroups(true);
 }
 
 void AudioManager::MusicVolume(float volume) {
   if (musicSource) musicSource->volume = math::Clamp01(volume);
+  SyncGroups(false);
 }
 
 void AudioManager::SfxVolume(float volume) {
   if (sfXSource) sfXSource->volume = math::Clamp01(volume);
+  SyncGroups(false);
 }
 
 void AudioManager::MenuWhooshFunction() {

@@ -56,6 +56,8 @@ class AudioManager : public Behaviour {
   // First entry whose name matches exactly, or null (after the log line).
   const Sound* Find(const std::vector<Sound>& list, const std::string& name) const;
   void PlayTrack(int index);
+  // Copies the two sources' volume (and mute) into their mixer groups.
+  void SyncGroups(bool withMute);
 
   bool levelLabelSoundPlaying = false;
 };

@@ -69,6 +69,9 @@ void CarController::ApplyPreset(const VehiclePreset& p) {
   uprightAssist = p.uprightAssist;
   centerOfMass = p.centerOfMass;
   driveType = p.driveType;
+  cameraDistanceScale = p.cameraDistanceScale;
+  cameraHeightScale = p.cameraHeightScale;
+  hoodCamera = p.hoodCamera;
   if (Rigidbody* rb = rb_ ? rb_ : GetComponent<Rigidbody>()) {
     rb->mass = p.mass;
     rb->SetCenterOfMass(p.centerOfMass);
@@ -94,6 +97,7 @@ void CarController::BuildWheels() {
   rb_->SetCenterOfMass(centerOfMass);
   vehicle_ = std::make_unique<RaycastVehicle>(*rb_);
   Quat inv = glm::inverse(root.rotation());
+  float restZ[4] = {0, 0, 0, 0};
   for (int i = 0; i < 4; ++i) {
     Transform& w = *wheels_[i];
     WheelSettings s;
@@ -111,8 +115,10 @@ void CarController::BuildWheels() {
     s.maxSuspensionForce = std::max(rb_->mass, 1.0f) * 9.81f * 4;
     s.front = i < 2;
     vehicle_->AddWheel(s);
+    restZ[i] = rest.z;
     wheelRest_[i] = inv * w.rotation();
   }
+  wheelBase_ = std::fabs(0.5f * (restZ[0] + restZ[1]) - 0.5f * (restZ[2] + restZ[3]));
 }
 
 Rigidbody* CarController::rigidbody() const { return rb_ ? rb_ : GetComponent<Rigidbody>(); }
@@ -202,8 +208,9 @@ void CarController::FixedUpdate() {
   const float dt = Time::fixedDeltaTime();
   const float kmh = forwardSpeed();
 
+  const float speedFactor = std::clamp(std::fabs(kmh) / std::max(maxSpeed, 1.0f), 0.0f, 1.0f);
   float target = std::clamp(std::isfinite(steerInput) ? steerInput : 0.0f, -1.0f, 1.0f);
-  steer_ = math::MoveTowards(steer_, target, steerSpeed * dt);
+  steer_ = math::MoveTowards(steer_, target, SteerRate(target, speedFactor) * dt);
 
   float throttle = engineRunning ? std::clamp(std::isfinite(throttleInput) ? throttleInput : 0.0f, -1.0f, 1.0f) : 0.0f;
   float brake = std::clamp(std::isfinite(brakeInput) ? brakeInput : 0.0f, 0.0f, 1.0f);
@@ -216,7 +223,7 @@ void CarController::FixedUpdate() {
   const bool frontDriven = driveType != DriveType::RearWheel;
   const bool rearDriven = driveType != DriveType::FrontWheel;
   const int driven = (frontDriven ? 2 : 0) + (rearDriven ? 2 : 0);
-  const float drivePerWheel = throttle * engineTorque / radius / static_cast<float>(driven);
+  const float drivePerWheel = throttle * LaunchBoost(kmh) * engineTorque / radius / static_cast<float>(driven);
   float brakePerWheel = brake * brakeTorque / radius / 4;
   // Standing still with nothing pressed: hold, so a killed engine leaves the car put.
   if (std::fabs(throttle) < 0.05f && brake < 0.05f && std::fabs(kmh) < kHoldSpeed)
@@ -224,8 +231,7 @@ void CarController::FixedUpdate() {
   // Rolling resistance when coasting.
   if (std::fabs(throttle) < 0.05f && brakePerWheel == 0) brakePerWheel = 0.02f * brakeTorque / radius / 4;
 
-  const float speedFactor = std::clamp(std::fabs(kmh) / std::max(maxSpeed, 1.0f), 0.0f, 1.0f);
-  const float steerAngle = steer_ * math::Lerp(maxSteerAngle, highSpeedSteerAngle, speedFactor);
+  const float steerAngle = steer_ * SteerLimit(kmh, speedFactor);
   for (int i = 0; i < 4; ++i) {
     bool front = i < 2;
     bool isDriven = front ? frontDriven : rearDriven;
@@ -262,6 +268,36 @@ void CarController::FixedUpdate() {
   }
 }
 
+// The player's car is tuned for thumbs and keys, which steer all or nothing: the
+// wheel travels to lock more slowly the faster the car goes and comes back to the
+// centre quickly on its own, and at speed the lock is held to what the tyres can
+// turn without sliding, so a tap nudges the car instead of throwing it off the
+// road. AI drivers steer finely on their own and keep the plain behaviour.
+float CarController::SteerRate(float target, float speedFactor) const {
+  if (externalInput) return steerSpeed;
+  const bool returning = std::fabs(target) < std::fabs(steer_) || target * steer_ < 0;
+  if (returning) return centreSpeed;
+  return steerSpeed * math::Lerp(1.0f, 0.45f, speedFactor);
+}
+
+float CarController::SteerLimit(float kmh, float speedFactor) const {
+  const float plain = math::Lerp(maxSteerAngle, highSpeedSteerAngle, speedFactor);
+  if (externalInput || wheelBase_ <= 0) return plain;
+  const float v = std::fabs(kmh) / kMsToKmh;
+  if (v < 1) return plain;
+  // Turning at lock angle d: lateral acceleration v^2 tan(d) / wheel base.
+  const float grip = std::atan(cornerGrip * wheelBase_ / (v * v)) * 57.29578f;
+  return std::clamp(grip, std::min(plain, highSpeedSteerAngle * 0.6f), plain);
+}
+
+float CarController::LaunchBoost(float kmh) const {
+  if (externalInput) return 1;
+  // Extra pull off the line, gone by launchSpeed, so a start feels eager while
+  // the top speed and the cruise stay the preset's.
+  const float t = std::clamp(std::fabs(kmh) / std::max(launchSpeed, 1.0f), 0.0f, 1.0f);
+  return math::Lerp(launchBoost, 1.0f, t);
+}
+
 void CarController::LateUpdate() { UpdateWheelVisuals(); }
 
 void CarController::UpdateWheelVisuals() {
@@ -277,13 +313,25 @@ void CarController::UpdateWheelVisuals() {
 
 void CarController::UpdateEngineSound() {
   if (!engineSound) return;
-  if (!engineRunning) {
+  if (!engineRunning || !engineSound->isActiveAndEnabled()) {
     if (engineSound->isPlaying()) engineSound->Stop();
+    rev_ = 0;
     return;
   }
-  float f = std::clamp(speed() / std::max(maxSpeed, 1.0f), 0.0f, 1.0f);
-  engineSound->pitch = math::Lerp(minEnginePitch, maxEnginePitch, f);
-  if (!engineSound->isPlaying() && engineSound->isActiveAndEnabled()) {
+  if (engineVolume_ < 0) engineVolume_ = engineSound->volume;
+  // Revs: mostly road speed (the gearbox keeps the engine in its band), plus the
+  // pedal: a pressed throttle at a standstill revs up before the car moves, and
+  // lifting off drops the note at once. The note moves quickly up, slower down.
+  const float speedPart = std::clamp(speed() / std::max(maxSpeed, 1.0f), 0.0f, 1.0f);
+  const float pedal = std::clamp(std::fabs(std::isfinite(throttleInput) ? throttleInput : 0.0f), 0.0f, 1.0f);
+  const float target = std::clamp(0.7f * speedPart + 0.35f * pedal, 0.0f, 1.0f);
+  const float dt = Time::deltaTime();
+  const float rate = target > rev_ ? 2.5f : 1.2f;  // revs per second
+  rev_ = math::MoveTowards(rev_, target, rate * dt);
+  engineSound->pitch = math::Lerp(minEnginePitch, maxEnginePitch, rev_);
+  // Louder under load: idle at 55 % of the source's level, full throttle at 100 %.
+  engineSound->volume = engineVolume_ * math::Lerp(0.55f, 1.0f, std::max(pedal, 0.5f * rev_));
+  if (!engineSound->isPlaying()) {
     engineSound->loop = true;
     engineSound->Play();
   }

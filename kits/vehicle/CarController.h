@@ -42,6 +42,11 @@ class CarController : public Behaviour {
   float maxSteerAngle = 32;       // degrees
   float highSpeedSteerAngle = 9;  // degrees at top speed
   float steerSpeed = 3.5f;        // steering travel per second (1 = centre to lock)
+  // The player's assists (AI drivers, with externalInput, go without them):
+  float centreSpeed = 5.0f;   // travel per second back towards the centre
+  float cornerGrip = 8.0f;    // m/s^2 of sideways pull the lock is held to at speed
+  float launchBoost = 1.6f;   // drive multiplier from a standstill...
+  float launchSpeed = 35.0f;  // ...fading to 1 by this speed (km/h)
   float wheelRadius = 0.42f;
   float suspensionDistance = 0.25f;
   float suspensionSpring = 40;
@@ -54,6 +59,10 @@ class CarController : public Behaviour {
   Vec3 centerOfMass{0, 0.25f, 0};
   DriveType driveType = DriveType::AllWheel;
   float tiltSensitivity = 2.0f;  // full lock at half a g of sideways tilt
+  // How the follow camera frames this vehicle (VehiclePreset).
+  float cameraDistanceScale = 1;
+  float cameraHeightScale = 1;
+  Vec3 hoodCamera{0, 1.5f, 1.55f};
 
   // Inputs, refreshed every frame unless externalInput.
   bool externalInput = false;
@@ -67,16 +76,19 @@ class CarController : public Behaviour {
   // vehicle when it is enabled.
   bool registerAsPlayerVehicle = true;
 
-  Ref<AudioSource> engineSound;  // looped while running, pitch follows the speed
+  // Looped while the engine runs; its pitch follows the revs (speed and throttle)
+  // and its level the load, from the source's own volume down to 55 % at idle.
+  Ref<AudioSource> engineSound;
   float minEnginePitch = 0.7f;
   float maxEnginePitch = 1.8f;
 
   void StartEngine();
   void KillEngine();
   Rigidbody* rigidbody() const;
-  float speed() const;         // km/h, any direction
-  float forwardSpeed() const;  // km/h, negative backwards
-  bool grounded() const;       // any wheel on the ground
+  float speed() const;                       // km/h, any direction
+  float forwardSpeed() const;                // km/h, negative backwards
+  bool grounded() const;                     // any wheel on the ground
+  float engineRevs() const { return rev_; }  // 0 idle .. 1 top, as the engine sounds
   RaycastVehicle* vehicle() const { return vehicle_.get(); }
   WheelState wheelState(int index) const;  // 0 FL, 1 FR, 2 RL, 3 RR
 
@@ -96,12 +108,18 @@ class CarController : public Behaviour {
   void ReadPlayerInput();
   void UpdateWheelVisuals();
   void UpdateEngineSound();
+  float SteerRate(float target, float speedFactor) const;
+  float SteerLimit(float kmh, float speedFactor) const;  // degrees
+  float LaunchBoost(float kmh) const;
 
   Rigidbody* rb_ = nullptr;
   std::unique_ptr<RaycastVehicle> vehicle_;
   Transform* wheels_[4] = {nullptr, nullptr, nullptr, nullptr};
-  Quat wheelRest_[4];  // each wheel's rotation relative to the car, at start
-  float steer_ = 0;    // smoothed steering, -1..1
+  Quat wheelRest_[4];        // each wheel's rotation relative to the car, at start
+  float steer_ = 0;          // smoothed steering, -1..1
+  float rev_ = 0;            // engine revs for the sound, 0 idle .. 1 top
+  float wheelBase_ = 0;      // metres between the axles, measured when the wheels are built
+  float engineVolume_ = -1;  // the engine source's own volume, read on first use
   bool warnedNoWheels_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "kits/vehicle/VehicleCamera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
@@ -39,20 +40,22 @@ bool VehicleCamera::Desired(Vec3& position, Quat& rotation) const {
   Vec3 fwd = ct.forward();
   fwd.y = 0;
   fwd = glm::length(fwd) > 1e-3f ? glm::normalize(fwd) : math::Forward;
-  Vec3 look = carPos + Vec3(0, lookHeight, 0);
+  const float back = std::max(car->cameraDistanceScale, 0.1f);
+  const float up = std::max(car->cameraHeightScale, 0.1f);
+  Vec3 look = carPos + Vec3(0, lookHeight * up, 0);
   switch (mode) {
     case VehicleCameraMode::Chase:
-      position = carPos - fwd * chaseDistance + Vec3(0, chaseHeight, 0);
+      position = carPos - fwd * (chaseDistance * back) + Vec3(0, chaseHeight * up, 0);
       break;
     case VehicleCameraMode::Far:
-      position = carPos - fwd * farDistance + Vec3(0, farHeight, 0);
+      position = carPos - fwd * (farDistance * back) + Vec3(0, farHeight * up, 0);
       break;
     case VehicleCameraMode::Top:
       position = carPos + Vec3(0, topHeight, 0) - fwd * 0.5f;
       rotation = math::LookRotation(Vec3(0, -1, 0), fwd);
       return true;
     case VehicleCameraMode::Hood:
-      position = ct.TransformPoint(hoodOffset);
+      position = ct.TransformPoint(car->hoodCamera + hoodOffset);
       rotation = ct.rotation();
       return true;
   }

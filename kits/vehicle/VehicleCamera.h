@@ -1,7 +1,9 @@
 #pragma once
 // Follow camera for the active player vehicle (or a set target), on the camera's
 // object. ChangeCamera cycles Chase -> Far -> Top -> Hood -> Chase. The camera eases
-// after the car; it snaps when the car it follows changes.
+// after the car; it snaps when the car it follows changes. Distances and heights
+// are for a jeep; each car scales them to its size (a truck sits further back and
+// higher, so the road shows over its cargo).
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -21,7 +23,7 @@ class VehicleCamera : public Behaviour {
   float farDistance = 15;
   float farHeight = 6;
   float topHeight = 30;
-  Vec3 hoodOffset{0, 1.5f, 0.3f};
+  Vec3 hoodOffset{0, 0, 0};  // added to the car's own hood point (CarController::hoodCamera)
   float lookHeight = 1.0f;
   float smoothTime = 0.12f;  // seconds to close most of the gap
   bool includeHood = true;

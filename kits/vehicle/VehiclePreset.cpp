@@ -25,6 +25,10 @@ VehiclePreset VehiclePreset::Truck() {
   p.uprightAssist = 9000;
   p.centerOfMass = {0, 0.35f, 0};
   p.driveType = DriveType::RearWheel;
+  // Back and up far enough to see the road over the cargo box.
+  p.cameraDistanceScale = 1.6f;
+  p.cameraHeightScale = 2.0f;
+  p.hoodCamera = {0, 2.1f, 3.0f};
   return p;
 }
 

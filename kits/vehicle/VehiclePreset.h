@@ -27,6 +27,13 @@ struct VehiclePreset {
   float downforce = 3;             // newtons per (m/s) squared
   float uprightAssist = 2500;      // newton metres per radian of tilt
   Vec3 centerOfMass{0, 0.25f, 0};  // object space, metres: near the axles
+  // The follow camera's framing of this vehicle: its distances and heights scaled
+  // to the vehicle's size, and the hood view's point (object space): over the
+  // front of the bonnet, past the jeep's hood star and the windscreen, so no
+  // bodywork fills the picture.
+  float cameraDistanceScale = 1;
+  float cameraHeightScale = 1;
+  Vec3 hoodCamera{0, 1.5f, 1.55f};
   DriveType driveType = DriveType::AllWheel;
 
   static VehiclePreset Jeep();

@@ -44,7 +44,7 @@ expect-active AdsController/BannerAd
 expect-active AdsController/BannerLeftSpace
 click Canvas/LevelSelectPanel/PlayButton
 expect-active AdsController/LoadingScreen
-expect-text AdsController/LoadingScreen/Text "Advertisment Loading ......"
+expect-text AdsController/LoadingScreen/Text "Advertisement Loading ......"
 wait-active AdsController/AdCard 3
 expect-inactive AdsController/AdCard/CloseButton
 wait-active AdsController/AdCard/CloseButton 4

@@ -52,7 +52,7 @@ TEST_F(AdsSetupTest, SettingsFillTheIdsAndOneTreeServesTheRun) {
   EXPECT_EQ(AdsController::Instance(), ads);
   ASSERT_NE(ads->_LoadingScreen, nullptr);
   EXPECT_EQ(ads->_LoadingScreen->transform().GetChild(0)->object().GetComponent<Text>()->text,
-            "Advertisment Loading ......");
+            "Advertisement Loading ......");
 }
 
 TEST_F(AdsSetupTest, ASecondTreeGoesAwayAndTheFirstKeepsServing) {

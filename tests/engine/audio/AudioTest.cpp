@@ -2,6 +2,8 @@
 // the same timing whether a device mixes the sound or the silent clock advances it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/audio/Audio.h"
@@ -167,6 +169,88 @@ TEST_F(AudioMixTest, ADestroyedSourceDropsItsVoices) {
   Step();
   EXPECT_EQ(AudioSystem::voiceCount(), 0);
   EXPECT_FLOAT_EQ(MixOnce(), 0);
+}
+
+TEST_F(AudioMixTest, GroupSettingsReachEverySourceOfTheGroupOnceAndTrimReachesAll) {
+  // A scene's own music source follows the group; the source that carries the
+  // setting itself (the audio manager's) is not scaled a second time.
+  auto* scenic = Make("ModeMusic")->AddComponent<AudioSource>();
+  auto* carrier = Make("Radio")->AddComponent<AudioSource>();
+  for (AudioSource* s : {scenic, carrier}) {
+    s->mixerGroup = "Music";
+    s->clip = Constant(1, 0.5f);
+  }
+  carrier->carriesGroupSetting = true;
+  struct Case {
+    float volume;
+    bool mute;
+    float trimDb, scenic, carrier;  // expected left sample of each alone
+  };
+  const Case cases[] = {
+      {1, false, 0, 0.5f, 0.5f}, {0.5f, false, 0, 0.25f, 0.5f},      {0, false, 0, 0, 0.5f},
+      {1, true, 0, 0, 0.5f},     {1, false, -6.0206f, 0.25f, 0.25f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.volume << " " << c.mute << " " << c.trimDb);
+    AudioGroups::SetVolume("Music", c.volume);
+    AudioGroups::SetMute("Music", c.mute);
+    AudioGroups::SetTrim("Music", c.trimDb);
+    for (auto [src, expected] : {std::pair{scenic, c.scenic}, std::pair{carrier, c.carrier}}) {
+      scenic->Stop();
+      carrier->Stop();
+      src->Play();
+      EXPECT_NEAR(MixOnce(), expected, 1e-3f);
+    }
+  }
+  // Another group and a source without one are untouched.
+  auto* other = Make("Horn")->AddComponent<AudioSource>();
+  other->mixerGroup = "SFX";
+  other->clip = Constant(1, 0.5f);
+  scenic->Stop();
+  carrier->Stop();
+  other->Play();
+  EXPECT_NEAR(MixOnce(), 0.5f, 1e-3f);
+}
+
+TEST_F(AudioMixTest, AGroupMayPlayOnThroughAListenerPause) {
+  auto* music = Make("Music")->AddComponent<AudioSource>();
+  music->mixerGroup = "Music";
+  music->clip = Constant(1, 0.25f);
+  music->Play();
+  auto* engine = Make("Engine")->AddComponent<AudioSource>();
+  engine->mixerGroup = "SFX";
+  engine->clip = Constant(1, 0.5f);
+  engine->Play();
+  AudioGroups::SetPlaysThroughPause("Music", true);
+  AudioListener::SetPause(true);
+  const float engineAt = engine->time();
+  EXPECT_NEAR(MixOnce(), 0.25f, 1e-4f);
+  EXPECT_FLOAT_EQ(engine->time(), engineAt);
+  AudioListener::SetPause(false);
+  EXPECT_NEAR(MixOnce(), 0.75f, 1e-4f);
+}
+
+TEST_F(AudioMixTest, TheOutputLimiterKeepsEveryPileUpUnderTheCeilingAndLetsQuietSoundsThrough) {
+  auto* src = Make("Guns")->AddComponent<AudioSource>();
+  const int rate = 8000;
+  std::vector<float> out(size_t(rate) * 2);
+  // Quiet: passed as it is.
+  src->PlayOneShot(Constant(0.5f, 0.3f));
+  AudioSystem::MixOutput(out.data(), rate / 4, rate);
+  EXPECT_NEAR(out[100], 0.3f, 1e-4f);
+  // Eight full-scale shots at once: 8.0 summed, held under the ceiling throughout.
+  for (int i = 0; i < 8; ++i) src->PlayOneShot(Constant(0.5f, 1.0f));
+  float peak = 0;
+  for (int block = 0; block < 4; ++block) {
+    AudioSystem::MixOutput(out.data(), rate / 4, rate);
+    for (int i = 0; i < rate / 2; ++i) peak = std::max(peak, std::fabs(out[size_t(i)]));
+  }
+  EXPECT_LE(peak, AudioSystem::kCeiling + 1e-6f);
+  EXPECT_GT(peak, 0.8f * AudioSystem::kCeiling);
+  // After the burst the gain comes back: a quiet sound is at its own level again.
+  src->PlayOneShot(Constant(0.5f, 0.3f));
+  AudioSystem::MixOutput(out.data(), rate / 4, rate);
+  EXPECT_NEAR(out[2 * (rate / 4 - 1)], 0.3f, 0.01f);
 }
 
 }  // namespace

@@ -196,7 +196,7 @@ TEST_F(AdsControllerTest, OverlayTexts) {
   EXPECT_EQ(overlayText->text, "Rewarded Video Loading Please Wait 3 Sec...");
   ads->ActiveUnActiveLoadingScreen(false);
   EXPECT_FALSE(ads->_LoadingScreen->activeSelf());
-  EXPECT_EQ(overlayText->text, "Advertisment Loading ......");
+  EXPECT_EQ(overlayText->text, "Advertisement Loading ......");
 
   // An overlay without a text child only switches.
   Destroy(&overlayText->object());

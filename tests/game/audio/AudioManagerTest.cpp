@@ -78,6 +78,36 @@ TEST_F(AudioManagerTest, RadioPlaysTheNextTrackOnEachLevelStartAndWraps) {
   EXPECT_EQ(am->musicIndex, 1);
 }
 
+TEST_F(AudioManagerTest, TheSettingsReachTheGroupsAndAFailedLevelsMuteEndsAtTheNextStart) {
+  AudioManager* am = MakeManager(scene(), 3);
+  am->musicSource->mixerGroup = "Music";
+  am->sfXSource->mixerGroup = "SFX";
+  Prefs::SetFloat(keys::MusicVolume, 0.3f);
+  Step();
+  EXPECT_FLOAT_EQ(AudioGroups::volume("Music"), 0.3f);
+  EXPECT_FLOAT_EQ(AudioGroups::volume("SFX"), 0.7f);
+  am->SfxVolume(0.25f);
+  EXPECT_FLOAT_EQ(AudioGroups::volume("SFX"), 0.25f);
+  am->musicSource->volume = 0.8f;  // the settings screen's plus button writes the source
+  Step();
+  EXPECT_FLOAT_EQ(AudioGroups::volume("Music"), 0.8f);
+  am->ToggleSfX();
+  EXPECT_TRUE(AudioGroups::mute("SFX"));
+
+  // The fail panel mutes the radio only; the player's music switch stays on, and
+  // the next level's radio is heard again.
+  am->musicSource->mute = true;
+  Step();
+  EXPECT_FALSE(AudioGroups::mute("Music"));
+  am->StartRadio();
+  EXPECT_FALSE(am->musicSource->mute);
+  // A player who switched the music off keeps it off.
+  am->ToggleMusic();
+  EXPECT_TRUE(AudioGroups::mute("Music"));
+  am->StartRadio();
+  EXPECT_TRUE(am->musicSource->mute);
+}
+
 TEST_F(AudioManagerTest, NextAndPreviousWrapAtBothEnds) {
   AudioManager* am = MakeManager(scene(), 3);
   Step();

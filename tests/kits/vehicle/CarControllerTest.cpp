@@ -65,6 +65,58 @@ TEST_F(CarControllerTest, SteersBothWays) {
   }
 }
 
+// What a thumb on the arrows does at road speed, for the jeep and the truck: a
+// 0.5 s tap changes lanes rather than leaving the road, 1.5 s of full lock turns a
+// corner without spinning, and letting go straightens the car by itself.
+TEST_F(CarControllerTest, DigitalSteeringAtSpeedIsControllable) {
+  struct Case {
+    const char* name;
+    VehicleRigSetup setup;
+  };
+  for (const Case& c : {Case{"jeep", VehicleRigSetup::Jeep()}, Case{"truck", VehicleRigSetup::Truck()}}) {
+    SCOPED_TRACE(c.name);
+    Engine::Reset();
+    SetUp();
+    CarController* car = Spawn(c.name, c.setup);
+    Drive(1);
+    Input::SetAxis("Vertical", 1);
+    for (int i = 0; i < 500 && car->forwardSpeed() < 55; ++i) Drive(0.02f);
+    Input::SetAxis("Vertical", 0.5f);
+    ASSERT_GE(car->forwardSpeed(), 55);
+    const float start = Yaw(car);
+    Input::SetAxis("Horizontal", 1);
+    Drive(0.5f);
+    Input::SetAxis("Horizontal", 0);
+    Drive(0.6f);
+    const float tap = math::DeltaAngle(start, Yaw(car));
+    EXPECT_GT(tap, 2) << "a tap should still steer";
+    EXPECT_LT(tap, 15) << "a tap should not throw the car off the road";
+    Drive(1);
+    const float settled = Yaw(car);
+    Drive(1);
+    EXPECT_NEAR(math::DeltaAngle(settled, Yaw(car)), 0, 1.5f) << "it should straighten once let go";
+
+    const float before = Yaw(car);
+    Input::SetAxis("Horizontal", 1);
+    Drive(1.5f);
+    Input::SetAxis("Horizontal", 0);
+    const float held = math::DeltaAngle(before, Yaw(car));
+    EXPECT_GT(held, 25);
+    EXPECT_LT(held, 75);
+    EXPECT_GT(car->transform().up().y, 0.9f);
+    Input::Reset();
+  }
+}
+
+TEST_F(CarControllerTest, AStartFromStandstillPulls) {
+  CarController* car = Spawn("Jeep");
+  Drive(1);
+  Input::SetAxis("Vertical", 1);
+  Drive(1.5f);
+  EXPECT_GT(car->forwardSpeed(), 25);
+  EXPECT_GT(car->transform().up().y, 0.95f);
+}
+
 TEST_F(CarControllerTest, KilledEngineGivesNoDriveAndTheCarStaysPut) {
   CarController* car = Spawn("Jeep");
   Drive(1.5f);

@@ -36,7 +36,25 @@ TEST_F(VehicleCameraTest, FollowsTheActiveVehicleInEachMode) {
 
   cam->mode = VehicleCameraMode::Hood;
   Drive(0.1f);
-  EXPECT_LT(glm::length(cam->transform().position() - car->transform().TransformPoint(cam->hoodOffset)), 0.01f);
+  EXPECT_LT(
+      glm::length(cam->transform().position() - car->transform().TransformPoint(car->hoodCamera + cam->hoodOffset)),
+      0.01f);
+}
+
+// The truck's cargo box stands 3.2 m high and reaches 3.5 m behind its origin:
+// from the chase view the road 40 m ahead must show over it, and the hood view
+// must sit clear of the cab (ahead of its front at 2.8 m, over the bonnet).
+TEST_F(VehicleCameraTest, TheTruckIsFramedSoTheRoadShowsOverItsCargo) {
+  CarController* truck = Spawn("Truck", VehicleRigSetup::Truck());
+  auto* cam = Make("VehicleCamera")->AddComponent<VehicleCamera>();
+  Drive(1);
+  const Vec3 eye = truck->transform().InverseTransformPoint(cam->transform().position());
+  const Vec3 road{0, 0, 40};
+  const float t = (-3.5f - eye.z) / (road.z - eye.z);  // where the sight line passes the cargo's back
+  ASSERT_GT(t, 0);
+  EXPECT_GT(eye.y + (road.y - eye.y) * t, 3.2f);
+  EXPECT_GT(truck->hoodCamera.z, 2.8f);
+  EXPECT_GT(truck->hoodCamera.y, 1.8f);
 }
 
 TEST_F(VehicleCameraTest, SnapsToANewCarAndHoldsWithoutOne) {

@@ -61,6 +61,28 @@ TEST_F(VehicleTouchControlsTest, PedalButtonsHoldTheirInput) {
   EXPECT_FALSE(Input::GetButton("Left"));
 }
 
+TEST_F(VehicleTouchControlsTest, AHeldPedalLooksHeldAndComesBackOnRelease) {
+  auto* gas = Control<VehicleTouchButton>("GasButton", {600, -300}, {200, 200});
+  Image* look = gas->object().GetComponent<Image>();
+  look->color = Color::Hex(0x000000, 0.55f);
+  const Color rest = look->color;
+  const Vec2 at{960 + 600, 540 - 300};
+  for (bool hideWhileHeld : {false, true}) {
+    SCOPED_TRACE(hideWhileHeld ? "hidden while held" : "lifted");
+    EventSystem::PointerDown(1, at);
+    EXPECT_GT(look->color.r, rest.r + 0.3f);  // lit
+    EXPECT_GE(look->color.a, 0.8f);
+    EXPECT_LT(gas->transform().localScale().x, 0.97f);  // sunk
+    if (hideWhileHeld) {
+      gas->object().SetActive(false);
+      gas->object().SetActive(true);
+    }
+    EventSystem::PointerUp(1, at);
+    EXPECT_EQ(look->color, rest);
+    EXPECT_FLOAT_EQ(gas->transform().localScale().x, 1);
+  }
+}
+
 TEST_F(VehicleTouchControlsTest, TwoButtonsOfOneNameShareTheInput) {
   auto* a = Control<VehicleTouchButton>("GasA", {-200, 0}, {100, 100});
   Control<VehicleTouchButton>("GasB", {200, 0}, {100, 100});

@@ -1,0 +1,217 @@
+// The in-game interface at every window shape the game meets, 4:3 to 21:9 and
+// down to 800x480 (a portrait window shows the landscape game letterboxed, so its
+// view is a 4:3 strip across it): no control or read-out sits under the banner
+// placeholder, none leaves the screen, and no text is drawn under 12 pixels.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/scenes/AdsSetup.h"
+#include "content/scenes/InGameCanvas.h"
+#include "content/scenes/Scenes.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Ui.h"
+#include "game/ui/ingame/InGameUIManager.h"
+#include "game/ui/menu/DailyRewardPanel.h"
+#include "kits/analytics/Analytics.h"
+#include "support/SceneFixture.h"
+
+namespace sc {
+namespace {
+
+struct Shape {
+  int width, height;
+};
+// 16:9, 4:3, 20:9 (a phone held sideways), 21:9, the small 5:3 and the view of a
+// 720x1280 portrait window (the game letterboxed into its width at 4:3).
+const Shape kShapes[] = {{1280, 720}, {1024, 768}, {2400, 1080}, {2560, 1080}, {800, 480}, {720, 540}};
+
+constexpr float kMinTextPixels = 12;
+
+class ScreenLayoutTest : public test::SceneFixture {
+ protected:
+  void SetUp() override {
+    SceneFixture::SetUp();
+    Log::SetEcho(false);
+    EventSystem::Reset();
+    Analytics::Reset();
+    Application::SetOffline(true);
+    BuildScope scope(scene());
+    ads = content::BuildAdsController(scene());
+    ui = content::BuildInGameCanvas(scene()).ui;
+  }
+  void TearDown() override {
+    Application::SetOffline(false);
+    Screen::SetSize(1280, 720);
+    SceneFixture::TearDown();
+  }
+  // Every control and read-out of the HUDs, shown or not yet (panels the modes
+  // switch on), with each HUD shown.
+  std::vector<RectTransform*> HudElements() {
+    std::vector<RectTransform*> out;
+    for (const char* hud : {"Canvas/HUD", "Canvas/DrivingHUD", "Canvas/TankHUD", "Canvas/AAHUD"}) {
+      SceneObject* root = scene().Find(hud, true);
+      EXPECT_TRUE(root) << hud;
+      if (!root) continue;
+      root->SetActive(true);
+      Collect(*root, out);
+    }
+    return out;
+  }
+  static void Collect(SceneObject& o, std::vector<RectTransform*>& out) {
+    auto* rect = o.GetComponent<RectTransform>();
+    const bool control = o.GetComponent<Selectable>() != nullptr;
+    const auto* text = o.GetComponent<Text>();
+    const bool readout = text && !text->text.empty();
+    if (rect && (control || readout)) out.push_back(rect);
+    for (Transform* c : o.transform().children()) Collect(c->object(), out);
+  }
+  static std::string Describe(const RectTransform* r) {
+    std::string path = r->object().name();
+    for (const Transform* t = r->transform().parent(); t; t = t->parent()) path = t->object().name() + "/" + path;
+    return path;
+  }
+
+  SceneObject* ads = nullptr;
+  InGameUIManager* ui = nullptr;
+};
+
+TEST_F(ScreenLayoutTest, NoHudControlSitsUnderTheBannerOrOffTheScreenAtAnyShape) {
+  Transform* space = ads->transform().Find("BannerLeftSpace");
+  ASSERT_TRUE(space);
+  SceneObject* banner = &space->object();
+  const std::vector<RectTransform*> elements = HudElements();
+  ASSERT_GT(elements.size(), 20u);
+  for (const Shape& shape : kShapes) {
+    SCOPED_TRACE(testing::Message() << shape.width << "x" << shape.height);
+    Screen::SetSize(shape.width, shape.height);
+    const Rect screen{0, 0, float(shape.width), float(shape.height)};
+    const Rect reserved = banner->GetComponent<RectTransform>()->WorldRect();
+    ASSERT_GT(reserved.width, 0);
+    for (RectTransform* r : elements) {
+      const Rect box = r->WorldRect();
+      // Full-screen drag areas lie under everything by design; they are not controls
+      // a player aims at.
+      if (box.width * box.height > 0.4f * screen.width * screen.height) continue;
+      const Rect under = box.Intersect(reserved);
+      EXPECT_LE(under.width * under.height, 1.0f) << Describe(r) << " is under the banner";
+      const Rect on = box.Intersect(screen);
+      EXPECT_GE(on.width * on.height, 0.98f * box.width * box.height) << Describe(r) << " leaves the screen";
+    }
+  }
+}
+
+TEST_F(ScreenLayoutTest, HudTextIsNeverDrawnUnderTwelvePixels) {
+  const std::vector<RectTransform*> elements = HudElements();
+  for (const Shape& shape : kShapes) {
+    SCOPED_TRACE(testing::Message() << shape.width << "x" << shape.height);
+    Screen::SetSize(shape.width, shape.height);
+    for (RectTransform* r : elements) {
+      const auto* text = r->object().GetComponent<Text>();
+      if (!text) continue;
+      const Canvas* canvas = r->canvas();
+      ASSERT_TRUE(canvas);
+      EXPECT_GE(text->fontSize * canvas->scaleFactor(), kMinTextPixels) << Describe(r) << " '" << text->text << "'";
+    }
+  }
+}
+
+// The menu's screens and pop-ups, each shown in turn: every control and text on
+// the screen (the level row scrolls, so what its view clips is left out), text of
+// 12 pixels or more, and no two buttons of a screen on top of each other.
+class MenuLayoutTest : public test::SceneFixture {
+ protected:
+  void SetUp() override {
+    SceneFixture::SetUp();
+    Log::SetEcho(false);
+    EventSystem::Reset();
+    Analytics::Reset();
+    Application::SetOffline(true);
+    SceneManager::ClearRegistry();
+    content::RegisterScenes();
+    ASSERT_TRUE(SceneManager::LoadSceneNow("MainMenu"));
+    Step(3);
+  }
+  void TearDown() override {
+    Application::SetOffline(false);
+    Screen::SetSize(1280, 720);
+    SceneFixture::TearDown();
+    SceneManager::ClearRegistry();
+  }
+  static void Collect(SceneObject& o, std::vector<RectTransform*>& controls, std::vector<Text*>& texts) {
+    auto* rect = o.GetComponent<RectTransform>();
+    if (!rect) return;
+    if (auto* t = o.GetComponent<Text>(); t && !t->text.empty()) texts.push_back(t);
+    if (o.GetComponent<Selectable>()) controls.push_back(rect);
+    if (rect->clipChildren) return;  // a scrolling view: its content may run past it
+    for (Transform* c : o.transform().children())
+      if (c->object().activeSelf()) Collect(c->object(), controls, texts);
+  }
+};
+
+TEST_F(MenuLayoutTest, EveryScreenFitsEveryShapeWithReadableText) {
+  const char* screens[] = {"Canvas/TopHeader",
+                           "Canvas/MainMenuPanel",
+                           "Canvas/ModeSelectPanel",
+                           "Canvas/JeepModePanel",
+                           "Canvas/TankModePanel",
+                           "Canvas/AAModePanel",
+                           "Canvas/TankSelectPanel",
+                           "Canvas/SettingsPanel",
+                           "Canvas/LevelSelectPanel",
+                           "Canvas/ExitPanel",
+                           "Canvas/BuyPopup",
+                           "Canvas/BusSelectPanel",
+                           "Daily Rewards Landscape/Window"};
+  for (const char* path : screens) {
+    SCOPED_TRACE(path);
+    SceneObject* screen = Engine::Find(path);
+    if (!screen) screen = SceneManager::GetActiveScene().Find(path, true);
+    if (!screen)
+      if (auto* daily = Engine::FindObjectOfType<DailyRewardPanel>(true);
+          daily && std::string(path).rfind("Daily", 0) == 0)
+        screen = daily->canvas.get();
+    ASSERT_TRUE(screen);
+    const bool was = screen->activeSelf();
+    screen->SetActive(true);
+    Step();  // the screen's own components set which of their alternates show
+    std::vector<RectTransform*> controls;
+    std::vector<Text*> texts;
+    Collect(*screen, controls, texts);
+    EXPECT_FALSE(controls.empty() && texts.empty());
+    for (const Shape& shape : kShapes) {
+      SCOPED_TRACE(testing::Message() << shape.width << "x" << shape.height);
+      Screen::SetSize(shape.width, shape.height);
+      const Rect onScreen{0, 0, float(shape.width), float(shape.height)};
+      for (RectTransform* r : controls) {
+        const Rect box = r->WorldRect();
+        const Rect on = box.Intersect(onScreen);
+        EXPECT_GE(on.width * on.height, 0.98f * box.width * box.height) << r->object().name() << " is cut";
+        for (RectTransform* other : controls) {
+          if (other == r || other->transform().IsChildOf(r->transform()) ||
+              r->transform().IsChildOf(other->transform()))
+            continue;
+          const Rect both = box.Intersect(other->WorldRect());
+          EXPECT_LT(both.width * both.height, 1.0f) << r->object().name() << " overlaps " << other->object().name();
+        }
+      }
+      for (Text* t : texts) {
+        EXPECT_GE(t->fontSize * t->rect()->canvas()->scaleFactor(), kMinTextPixels)
+            << t->object().name() << " '" << t->text << "'";
+        const Rect box = t->rect()->WorldRect();
+        const Rect on = box.Intersect(onScreen);
+        EXPECT_GE(on.width * on.height, 0.98f * box.width * box.height) << "'" << t->text << "' is cut";
+      }
+    }
+    screen->SetActive(was);
+  }
+}
+
+}  // namespace
+}  // namespace sc
