@@ -20,11 +20,14 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/Bindings.h"
 #include "engine/input/Input.h"
+#include "engine/input/TiltSteering.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Settings.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/EventSystem.h"
+#include "game/core/AssistSettings.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/PrefLimits.h"
 #include "kits/ads/AdMediation.h"
@@ -120,6 +123,9 @@ int Run(const Options& o) {
   // a file the player named with --save is never moved.
   std::string saveFile = o.save.empty() ? Prefs::DefaultFile() : o.save;
   Prefs::Open(saveFile, o.save.empty());
+  Bindings::Load();  // the player's keys and pad buttons, before the first frame
+  TiltSteering::Load();
+  AssistSettings::Load();
   if (levelNumber > 0) ChooseLevel(levelMode, levelNumber);
   // Settings (ad ids, web links): --config, else settings.json beside the store.
   if (!o.config.empty())

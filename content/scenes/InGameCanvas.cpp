@@ -15,6 +15,7 @@
 #include "content/scenes/InGameCanvas.h"
 
 #include "content/scenes/InGameCanvasParts.h"
+#include "content/scenes/InGameMinimap.h"
 #include "content/scenes/Scenes.h"
 #include "content/scenes/UiBuilder.h"
 #include "content/sound/SoundBank.h"
@@ -22,9 +23,13 @@
 #include "engine/core/Scene.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/LevelStopwatch.h"
 #include "game/core/LoadingScreenManager.h"
+#include "game/ui/ingame/AutoPause.h"
 #include "game/ui/ingame/InGameUIManager.h"
 #include "game/ui/ingame/KeyboardShortcuts.h"
+#include "game/ui/ingame/TouchControlsFader.h"
+#include "kits/joystick/FloatingJoystick.h"
 
 namespace sc::content {
 
@@ -79,6 +84,7 @@ InGameCanvas BuildInGameCanvas(Scene& s, GameManager* gm) {
   parts::BuildTankHud(b);
   parts::BuildAAHud(b);
   parts::BuildDrivingHud(b);
+  BuildDrivingGuide(s, *ui);  // map and wrong-way warning, in the driving HUD
   parts::BuildTopHud(b);
   parts::BuildMessages(b);
   parts::BuildPausePanel(b);
@@ -97,6 +103,16 @@ InGameCanvas BuildInGameCanvas(Scene& s, GameManager* gm) {
   };
   for (auto& [key, button] : shortcuts)
     if (button) keys->Bind(key, button);
+
+  // Keys or a pad in hand: the on-screen driving and gun controls step aside.
+  auto* fader = uiObj->AddComponent<TouchControlsFader>();
+  fader->Add(ui->vehicleControlsPanel.get());
+  if (ui->_JoyStick) fader->Add(&ui->_JoyStick->object());
+  for (Button* gun : {handles.tankAim, handles.tankFire, handles.aaFire})
+    if (gun) fader->Add(&gun->object());
+  uiObj->AddComponent<AutoPause>()->pauseButton = handles.pause;
+  // The driving time the clear panel compares with the level's best.
+  uiObj->AddComponent<LevelStopwatch>();
 
   if (gm) gm->mainCanvas = canvas;
   return handles;

@@ -205,6 +205,10 @@ void BuildClearPanel(Built& b) {
   fill->object().transform().parent()->object().GetComponent<Image>()->raycastTarget = false;
   fill->SetFillAmount(0);
   ui.levelCompleteFillImage = fill;
+  // A delivery's or race's time against the record, between the bar and the buttons.
+  Text* best = Label(s, clear, "BestTime", "", anchor::Center, {0, -105}, {880, 40}, 34, palette::Sand);
+  best->object().SetActive(false);
+  ui.bestTimeText = best;
 
   Button* twice =
       PanelButton(s, clear, "DoubleButton", "DOUBLE COINS", "video", {0, -180}, {560, 110}, palette::Orange);

@@ -3,6 +3,8 @@
 // control to the menu controller (UIManager) and its helpers.
 #include "content/scenes/AdsSetup.h"
 #include "content/scenes/AudioSetup.h"
+#include "content/scenes/MainMenuBestTimes.h"
+#include "content/scenes/MainMenuControls.h"
 #include "content/scenes/MainMenuParts.h"
 #include "content/scenes/Scenes.h"
 #include "content/scenes/UiBuilder.h"
@@ -308,11 +310,15 @@ SceneBuild BuildMainMenu(Scene& s) {
   WireMainMenu(p);
   WireModeSelect(p);
   WireLevelList(p, p.jeep, "DRIVING", false);
+  menu::AddBestTimes(s, p.jeep);
   WireLevelList(p, p.tank, "TANK", false);
   WireLevelList(p, p.aa, "ANTI-AIRCRAFT", true);
   WireLevelPopup(p);
   WireShop(p);
   WireSettings(p);
+  menu::BuildControlsPage(s, p);
+  menu::BuildTiltPage(s, p);
+  menu::BuildAssistsPage(s, p);
   co_yield 1.0f;
 }
 

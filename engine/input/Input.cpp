@@ -5,10 +5,15 @@
 #include <set>
 #include <string>
 
+#include "engine/input/Bindings.h"
+#include "engine/input/InputDevices.h"
+#include "engine/input/TiltSteering.h"
+
 namespace sc {
 namespace {
 struct State {
   std::set<std::string, std::less<>> keys, keysDown, keysUp;
+  std::map<std::string, std::string, std::less<>> held;  // physical key -> logical key it pressed
   std::map<std::string, float, std::less<>> axes, deltas;
   std::map<std::string, bool, std::less<>> buttons;
   std::set<std::string, std::less<>> buttonsDown, buttonsUp;
@@ -75,7 +80,28 @@ Vec3 Input::acceleration() {
 bool Input::hasAccelerometer() { return S().sensor; }
 int Input::touchCount() { return S().touches; }
 
-void Input::SetKey(std::string_view k, bool down) {
+void Input::SetKey(std::string_view physical, bool down) {
+  const std::string name(physical);
+  if (Bindings::CaptureKey(name, down)) return;  // the settings page is listening
+  auto& s = S();
+  // The logical key a press stands for is decided when it goes down, so a key
+  // rebound while held still lets go of what it pressed.
+  std::string logical;
+  if (down) {
+    InputDevices::Used(InputDevice::Keyboard);  // the pad's buttons come in as logical keys
+    logical = Bindings::LogicalKey(name);
+    if (logical.empty()) return;
+    s.held[name] = logical;
+  } else {
+    auto it = s.held.find(name);
+    if (it == s.held.end()) return;
+    logical = it->second;
+    s.held.erase(it);
+  }
+  SetLogicalKey(logical, down);
+}
+
+void Input::SetLogicalKey(std::string_view k, bool down) {
   auto& s = S();
   bool was = Key(k);
   if (down && !was) {
@@ -112,8 +138,14 @@ void Input::EndFrame() {
   s.buttonsDown.clear();
   s.buttonsUp.clear();
   s.deltas.clear();
+  InputDevices::EndFrame();
 }
 
-void Input::Reset() { S() = State{}; }
+void Input::Reset() {
+  S() = State{};
+  InputDevices::Reset();
+  Bindings::Reset();
+  TiltSteering::Reset();
+}
 
 }  // namespace sc

@@ -29,7 +29,11 @@ class Input {
   static int touchCount();
 
   // Feeding side.
+  // A physical key: it stands for the logical key its binding says (Bindings),
+  // which is what GetKey and the axes read.
   static void SetKey(std::string_view key, bool down);
+  // A logical key straight (the pad's buttons, already translated).
+  static void SetLogicalKey(std::string_view key, bool down);
   static void SetAxis(std::string_view axis, float value);       // virtual, held until changed
   static void AddAxisDelta(std::string_view axis, float delta);  // summed this frame (drags)
   static void SetButton(std::string_view button, bool down);

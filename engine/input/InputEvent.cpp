@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/input/Bindings.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputDevices.h"
 #include "engine/ui/EventSystem.h"
 
 namespace sc {
@@ -15,35 +17,6 @@ float DeadZone(float v) {
   return std::copysign((a - InputMapper::kDeadZone) / (1 - InputMapper::kDeadZone), v);
 }
 
-const char* PadKey(PadButton b) {
-  switch (b) {
-    case PadButton::B:
-      return "Escape";
-    case PadButton::X:
-      return "H";
-    case PadButton::Y:
-      return "C";
-    case PadButton::Start:
-      return "P";
-    case PadButton::Back:
-      return "R";
-    case PadButton::LeftShoulder:
-      return "Q";
-    case PadButton::RightShoulder:
-      return "E";
-    case PadButton::DpadUp:
-      return "Up";
-    case PadButton::DpadDown:
-      return "Down";
-    case PadButton::DpadLeft:
-      return "Left";
-    case PadButton::DpadRight:
-      return "Right";
-    case PadButton::A:
-      return nullptr;
-  }
-  return nullptr;
-}
 }  // namespace
 
 void InputMapper::SetKey(const std::string& key, bool down) {
@@ -137,28 +110,53 @@ void InputMapper::Apply(const InputEvent& e, int w, int h) {
     case InputEventType::PadAxis:
       padSeen_ = true;
       axes_[int(e.axis)] = std::clamp(e.value, -1.0f, 1.0f);
+      // A resting stick drifts a little; only a real push takes over from the screen.
+      if (std::fabs(axes_[int(e.axis)]) > kDeadZone) InputDevices::Used(InputDevice::Pad);
       PadAxes();
       break;
     case InputEventType::PadButtonDown:
     case InputEventType::PadButtonUp: {
       padSeen_ = true;
       bool down = e.type == InputEventType::PadButtonDown;
-      if (e.button == PadButton::A) {
-        Input::SetButton("Fire1", down);
-        break;
-      }
-      SetKey(PadKey(e.button), down);
+      if (down) InputDevices::Used(InputDevice::Pad);
+      PadButtonChange(e.button, down);
       break;
     }
     case InputEventType::PadRemoved:
+      InputDevices::PadRemoved();
       for (float& a : axes_) a = 0;
       if (padSeen_) PadAxes();
+      ReleasePadButtons();
       Input::SetButton("Fire1", false);
       break;
     case InputEventType::Accelerometer:
       Input::SetAcceleration(e.acceleration, true);
       break;
   }
+}
+
+void InputMapper::PadButtonChange(PadButton b, bool down) {
+  const int i = int(b);
+  if (i < 0 || i >= kPadButtonCount) return;
+  Held& held = padHeld_[i];
+  if (down) {
+    if (held.down) return;
+    if (Bindings::CapturePad(b, true)) return;  // the settings page took it
+    // What the button stands for is fixed while it is held (a rebinding meanwhile
+    // must not leave the old action pressed).
+    Bindings::PadOutput out = Bindings::ForPad(b);
+    held = {true, out.key, out.isFire};
+  } else {
+    if (!held.down) return;
+    held.down = false;
+  }
+  if (held.fire) Input::SetButton("Fire1", down);
+  if (!held.key.empty()) Input::SetLogicalKey(held.key, down);
+}
+
+void InputMapper::ReleasePadButtons() {
+  for (int i = 0; i < kPadButtonCount; ++i)
+    if (padHeld_[i].down) PadButtonChange(PadButton(i), false);
 }
 
 void InputMapper::Tick(float dt) {
@@ -182,6 +180,7 @@ void InputMapper::ReleaseAll() {
   if (padSeen_) {
     for (float& a : axes_) a = 0;
     PadAxes();
+    ReleasePadButtons();
     Input::SetButton("Fire1", false);
   }
 }

@@ -11,10 +11,11 @@
 //                 the first finger also moves the mouse position and button 0
 //   game pad      left stick -> "Horizontal"/"Vertical" (dead zone), right
 //                 trigger adds to "Vertical" (gas), left trigger takes away
-//                 (brake), right stick turns "Mouse X"/"Mouse Y" (aiming), A ->
-//                 "Fire1", B -> "Escape", X -> "H" (horn), Y -> "C" (camera),
-//                 Start -> "P" (pause), Back -> "R" (reset), shoulders -> "Q"/"E",
-//                 d-pad -> the arrow keys
+//                 (brake), right stick turns "Mouse X"/"Mouse Y" (aiming);
+//                 buttons as bound (Bindings), by default A -> "Fire1", B ->
+//                 "Escape", X -> "H" (horn), Y -> "C" (camera), Start -> "P"
+//                 (pause), Back -> "R" (reset), shoulders -> "Q"/"E", d-pad ->
+//                 the arrow keys
 //   accelerometer Input::SetAcceleration in g, marked as coming from a sensor
 #include <cstdint>
 #include <map>
@@ -72,6 +73,16 @@ class InputMapper {
  private:
   void SetKey(const std::string& key, bool down);
   void PadAxes();
+  // A pad button as its binding says (Bindings::ForPad), or to the settings page.
+  void PadButtonChange(PadButton b, bool down);
+  void ReleasePadButtons();
+  static constexpr int kPadButtonCount = 12;
+  struct Held {
+    bool down = false;
+    std::string key;  // logical key it pressed
+    bool fire = false;
+  };
+  Held padHeld_[kPadButtonCount];
   std::map<int64_t, int> fingers_;
   std::map<int64_t, Vec2> fingerPos_;
   std::set<std::string> keysDown_;

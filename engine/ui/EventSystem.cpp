@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/Engine.h"
+#include "engine/input/InputDevices.h"
 #include "engine/ui/Ui.h"
 
 namespace sc {
@@ -95,6 +96,7 @@ SceneObject* EventSystem::RaycastTop(Vec2 p) {
 }
 
 void EventSystem::PointerDown(int id, Vec2 p) {
+  InputDevices::Used(InputDevice::Touch);  // the next touch brings the on-screen controls back
   auto& st = Pointers()[id];
   st = PointerState{};
   st.down = true;

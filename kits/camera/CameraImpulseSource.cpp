@@ -12,6 +12,10 @@ std::vector<CameraImpulse>& Impulses() {
   static std::vector<CameraImpulse> v;
   return v;
 }
+float& ShakeScale() {
+  static float scale = 1;
+  return scale;
+}
 
 // Drops impulses that are over, and any from before a clock reset (a new run or
 // test starts its game time from zero again).
@@ -22,6 +26,11 @@ void Expire(float now) {
           v.end());
 }
 }  // namespace
+
+float CameraImpulseSource::shakeScale() { return ShakeScale(); }
+void CameraImpulseSource::SetShakeScale(float scale) {
+  ShakeScale() = std::isfinite(scale) ? std::clamp(scale, 0.0f, 1.0f) : 1.0f;
+}
 
 void CameraImpulseSource::GenerateImpulse(float force) { GenerateImpulse(defaultVelocity * force); }
 
@@ -63,7 +72,7 @@ Vec3 CameraImpulseSource::ShakeAt(const Vec3& position) {
     Vec3 side = Vec3(i.velocity.y, -i.velocity.x, i.velocity.z) * 0.5f * std::sin(phase * 1.3f);
     sum += (along + side) * fade;
   }
-  return sum;
+  return sum * ShakeScale();  // the player's reduced-shake setting
 }
 
 int CameraImpulseSource::activeImpulses() {

@@ -33,6 +33,9 @@ class CameraImpulseSource : public Behaviour {
   // The summed shake offset felt at `position` now (zero without impulses).
   static Vec3 ShakeAt(const Vec3& position);
   static int activeImpulses();
+  // Every shake times this, 0..1 (1 full, the reduced-shake setting less).
+  static float shakeScale();
+  static void SetShakeScale(float scale);
   static void ClearImpulses();
 };
 

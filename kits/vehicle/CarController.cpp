@@ -8,6 +8,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputDevices.h"
+#include "engine/input/TiltSteering.h"
 #include "engine/physics/Rigidbody.h"
 #include "kits/vehicle/AICarController.h"
 #include "kits/vehicle/VehicleSceneManager.h"
@@ -170,7 +172,9 @@ void CarController::ReadPlayerInput() {
       steer += (Input::GetButton("Right") ? 1.0f : 0.0f) - (Input::GetButton("Left") ? 1.0f : 0.0f);
       break;
     case VehicleSceneManager::Tilt:
-      steer += std::clamp(Input::acceleration().x * tiltSensitivity, -1.0f, 1.0f);
+      // While keys or a pad steer, the device's lean is not steering too.
+      if (!(Input::hasAccelerometer() && InputDevices::handsOnDevice()))
+        steer += TiltSteering::Steer(Input::acceleration().x, tiltSensitivity);  // the player's centre and zone
       break;
     case VehicleSceneManager::SteeringWheel:
       steer += Input::GetAxis("SteeringWheel");
@@ -178,6 +182,7 @@ void CarController::ReadPlayerInput() {
     default:  // the joystick feeds "Horizontal" and "Vertical"
       break;
   }
+  if (VehicleSceneManager::autoAccelerate() && drive >= 0) drive = 1;  // braking still brakes
   drive = std::clamp(drive, -1.0f, 1.0f);
   steerInput = std::clamp(steer, -1.0f, 1.0f);
   handbrakeInput = (Input::GetKey("Space") || Input::GetButton("Handbrake")) ? 1.0f : 0.0f;

@@ -11,6 +11,10 @@ Ref<CarController>& Active() {
   static Ref<CarController> car;
   return car;
 }
+bool& AutoAccelerate() {
+  static bool on = false;
+  return on;
+}
 int& Mode() {
   static int mode = VehicleSceneManager::TouchButtons;
   return mode;
@@ -35,5 +39,9 @@ void VehicleSceneManager::SetMobileControlMode(int mode) {
   }
   Mode() = mode;
 }
+
+bool VehicleSceneManager::autoAccelerate() { return AutoAccelerate(); }
+
+void VehicleSceneManager::SetAutoAccelerate(bool on) { AutoAccelerate() = on; }
 
 }  // namespace sc

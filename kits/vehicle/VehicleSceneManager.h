@@ -24,6 +24,10 @@ class VehicleSceneManager {
   static int mobileControlMode();
   // Values outside 0..3 are refused (logged); the mode stays as it was.
   static void SetMobileControlMode(int mode);
+
+  // One-hand driving: the player's car drives forward by itself unless braking.
+  static bool autoAccelerate();
+  static void SetAutoAccelerate(bool on);
 };
 
 }  // namespace sc

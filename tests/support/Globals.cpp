@@ -54,6 +54,8 @@ void ResetGlobals() {
   CameraImpulseSource::ClearImpulses();
   VehicleSceneManager::SetActivePlayerVehicle(nullptr);
   VehicleSceneManager::SetMobileControlMode(VehicleSceneManager::TouchButtons);
+  VehicleSceneManager::SetAutoAccelerate(false);
+  CameraImpulseSource::SetShakeScale(1);
 #endif
 
   Templates::Clear();

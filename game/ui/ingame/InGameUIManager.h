@@ -94,6 +94,9 @@ class InGameUIManager : public Behaviour {
   // shown with the gun (its pedals take the same corner).
   Ref<RectTransform> aaFireButton;
   Vec2 aaFireWithDriving{0, 0};
+  // Clear panel line of a delivery or race: the run's time and "New best" or the
+  // record to beat (InGameUIManagerBestTime.cpp); hidden in the gun modes.
+  Ref<Text> bestTimeText;
 
   // --- Engine callbacks ---------------------------------------------------------------
   void Awake() override;  // hint timers and Instance
@@ -133,6 +136,8 @@ class InGameUIManager : public Behaviour {
   void LevelCompleteDecor();
   Task CoinAdder(int CurrentCoin);  // the "Total Coins : " line and the fill bar
   Task CoinAdder2();                // the coins-earned counter
+  // A driving level won: its time against the stored best (clear panel, analytics).
+  void RecordBestTime();
 
   // --- Steering schemes, sensitivity, hints, crosshair, auto-shoot --------------------
   void OnArrowControllerButton();     // "Controls" 0: touch buttons

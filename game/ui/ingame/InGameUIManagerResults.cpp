@@ -95,6 +95,10 @@ void InGameUIManager::LevelWon(const ModeKeys& k) {
   }
   Prefs::SetInt(keys::LevelCleared, 1);
   if (clearPanel) clearPanel->SetActive(true);
+  if (k.mode == ModeKeys::Mode::Jeep)
+    RecordBestTime();
+  else if (bestTimeText)
+    bestTimeText->object().SetActive(false);
 
   int sel = Prefs::GetInt(k.selected, 0);
   int high = Prefs::GetInt(k.highest, 0);

@@ -185,7 +185,7 @@ TEST_F(InputEventTest, PadButtonsAndUnplugging) {
   gone.type = InputEventType::PadRemoved;
   Send(gone);
   EXPECT_FALSE(Input::GetButton("Fire1")) << "an unplugged pad holds nothing down";
-  EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 1) << "only the d-pad key is still held";
+  EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0) << "nor its d-pad: the car does not steer on by itself";
 }
 
 TEST_F(InputEventTest, AccelerometerAndFocusLoss) {

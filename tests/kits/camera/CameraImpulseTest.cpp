@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/Camera.h"
 #include "kits/KitFixture.h"
@@ -79,6 +80,26 @@ TEST_F(CameraImpulseTest, TheBrainAddsTheVirtualCamerasShakeWithoutMovingIt) {
   Step(2);
   EXPECT_GT(glm::length(brain->transform().position() - Vec3(0, 10, 0)), 0.05f);
   EXPECT_EQ(v->transform().position(), Vec3(0, 10, 0));
+}
+
+}  // namespace
+}  // namespace sc
+
+namespace sc {
+namespace {
+
+// Reduced shake: the same impulse moves the view a quarter as far.
+TEST_F(CameraImpulseTest, TheShakeScaleReducesEveryShake) {
+  source->GenerateImpulse(1);
+  Step();
+  const float full = glm::length(CameraImpulseSource::ShakeAt({0, 0, 0}));
+  ASSERT_GT(full, 0);
+  CameraImpulseSource::SetShakeScale(0.25f);
+  EXPECT_NEAR(glm::length(CameraImpulseSource::ShakeAt({0, 0, 0})), full * 0.25f, 1e-5f);
+  CameraImpulseSource::SetShakeScale(std::nanf(""));
+  EXPECT_FLOAT_EQ(CameraImpulseSource::shakeScale(), 1) << "nonsense: full shake";
+  CameraImpulseSource::SetShakeScale(3);
+  EXPECT_FLOAT_EQ(CameraImpulseSource::shakeScale(), 1) << "never more than full";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // still with its engine killed, tops out, reverses and stays on its wheels.
 #include <gtest/gtest.h>
 
+#include "engine/input/InputDevices.h"
 #include "tests/kits/vehicle/VehicleTestSupport.h"
 
 namespace sc::test {
@@ -230,6 +231,20 @@ TEST_F(CarControllerTest, EachMobileSchemeSteers) {
        },
        -0.5f},
       {VehicleSceneManager::Tilt, "tilt ignores buttons", [] { Input::SetButton("Left", true); }, 0},
+      {VehicleSceneManager::Tilt, "tilt ignored while keys steer",
+       [] {
+         Input::SetAcceleration({-0.25f, 0, -1}, true);
+         Input::SetKey("D", true);
+       },
+       1},
+      {VehicleSceneManager::Tilt, "tilt back at the next touch",
+       [] {
+         Input::SetAcceleration({-0.25f, 0, -1}, true);
+         Input::SetKey("D", true);
+         Input::SetKey("D", false);
+         InputDevices::Used(InputDevice::Touch);
+       },
+       -0.5f},
       {VehicleSceneManager::SteeringWheel, "wheel", [] { Input::SetAxis("SteeringWheel", 0.4f); }, 0.4f},
       {VehicleSceneManager::Joystick, "stick", [] { Input::SetAxis("Horizontal", -0.7f); }, -0.7f},
       {VehicleSceneManager::Joystick, "stick ignores the wheel", [] { Input::SetAxis("SteeringWheel", 1); }, 0},
@@ -279,4 +294,24 @@ TEST_F(CarControllerTest, MissingWheelsAreReportedNotFatal) {
 }
 
 }  // namespace
+}  // namespace sc::test
+
+namespace sc::test {
+
+TEST_F(CarControllerTest, AutoAccelerateDrivesOnUntilBraked) {
+  VehicleSceneManager::SetAutoAccelerate(true);
+  CarController* car = Spawn("Jeep");
+  Drive(2);
+  EXPECT_EQ(car->throttleInput, 1) << "no pedal pressed, yet it drives";
+  EXPECT_GT(car->forwardSpeed(), 10);
+  Input::SetButton("Brake", true);
+  Drive(0.1f);
+  EXPECT_GT(car->brakeInput, 0) << "the brake still brakes";
+  EXPECT_EQ(car->throttleInput, 0);
+  Input::SetButton("Brake", false);
+  VehicleSceneManager::SetAutoAccelerate(false);
+  Drive(0.1f);
+  EXPECT_EQ(car->throttleInput, 0) << "off again: no drive without a pedal";
+}
+
 }  // namespace sc::test
