@@ -43,9 +43,6 @@ constexpr const char* kVehicleControls = "Canvas/DrivingHUD/VehicleControls";
 constexpr const char* kTankDriveView = "Canvas/TankHUD/TankPanel";
 constexpr const char* kTankGunView = "Canvas/TankHUD/TankShootPanel";
 constexpr const char* kTankFire = "Canvas/TankHUD/TankShootPanel/FireButton";
-constexpr const char* kAAGun = "Canvas/AAHUD/AAControls";
-constexpr const char* kAAFire = "Canvas/AAHUD/AAControls/FireButton";
-constexpr const char* kOverheat = "Canvas/OverHeatWarning";
 }  // namespace on_screen
 
 constexpr const char* kGameplayScene = "Gameplay";
@@ -221,32 +218,21 @@ bool Autopilot::WaitAtTheLine() {
 
 bool Autopilot::ManTheGun() {
   using namespace on_screen;
-  bool aa = Shown(kAAGun) != nullptr;
-  bool tank = !aa && Shown(kTankGunView);
-  if (!aa && !tank) {
+  if (ManTheAAGun()) return true;
+  bool tank = Shown(kTankGunView) != nullptr;
+  if (!tank) {
     if (aiming_) hands_.LetGo();
     aiming_ = false;
     aimedAt_ = nullptr;
     return false;
   }
-  Enter(aa ? "anti-aircraft gun" : "tank gun");
+  Enter("tank gun");
   aiming_ = true;
   hands_.Drive(0, 0);
   const Transform* gun = AimFrame();
-  SceneObject* fire = Shown(aa ? kAAFire : kTankFire);
+  SceneObject* fire = Shown(kTankFire);
   SceneObject* target = gun ? NearestEnemy(gun->position()) : nullptr;
-  auto holdFire = [&](bool down) {
-    if (fire && down)
-      hands_.Hold(fire);
-    else if (fire)
-      hands_.Lift(fire);
-    else
-      hands_.SetFire(down);
-  };
-  if (!target) {
-    holdFire(false);
-    return true;
-  }
+  if (!target) return true;
 
   // Line the gun up with the target: yaw and pitch error as seen along the line of
   // fire, each axis steered by its own learning servo.
@@ -267,10 +253,7 @@ bool Autopilot::ManTheGun() {
   float tolerance = math::Clamp(std::atan2(aim.radius * 0.7f, std::max(distance, 1.0f)) * math::Rad2Deg, 0.3f, 3.0f);
   bool onTarget = std::fabs(yawError) < tolerance && std::fabs(pitchError) < tolerance;
 
-  if (aa) {
-    // The gun fires while held; let it cool when it overheats, like a player would.
-    holdFire(onTarget && !Shown(kOverheat));
-  } else if (onTarget && Now() - lastShot_ >= shotInterval) {
+  if (onTarget && Now() - lastShot_ >= shotInterval) {
     lastShot_ = Now();
     if (fire) {
       hands_.Tap(fire);

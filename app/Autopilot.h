@@ -10,7 +10,8 @@
 //                                         level, retry, continue, resume
 //   5. the race countdown is running      wait at the line
 //   6. a gun view is up                   aim at the nearest enemy with aim drags,
-//                                         fire when on target
+//                                         fire when on target (the anti-aircraft
+//                                         gun: AutopilotAA.cpp)
 //   7. otherwise                          drive the level's route, unless the
 //                                         game has taken the driving controls away
 //
@@ -59,6 +60,9 @@ class Autopilot {
   bool GoOnFromPanel();
   bool WaitAtTheLine();
   bool ManTheGun();
+  // The anti-aircraft gun: tracks the aircraft, holds fire in bursts and lets the
+  // barrels cool before they lock (AutopilotAA.cpp).
+  bool ManTheAAGun();
   void DriveTheRoute();
 
   // Taps `path` once it has been up for `after` seconds (and not just tapped).
@@ -81,6 +85,7 @@ class Autopilot {
   std::deque<std::pair<float, Vec3>> track_;  // recent (game time, position) of the car
   float lastShot_ = -1e9f;
   bool aiming_ = false;
+  bool letCool_ = false;  // anti-aircraft gun: fire held back until the heat bar recovers
   std::string situation_;
 };
 

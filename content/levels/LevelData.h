@@ -64,25 +64,30 @@ struct FlightPathData {
   Vec3 center{0, 60, 0};  // the circle's middle, metres (y = flight height)
   float radius = 150;     // metres
   float speed = 30;       // metres per second
-  float startAngle = 0;   // degrees round the circle where it starts
+  float startAngle = 0;   // degrees round the circle where it comes in (0 north, 90 east)
   bool clockwise = true;
 };
 
 struct AircraftData {
   std::string kind = "jet";  // "jet" or "prop"
-  float hp = 4;              // hits before it goes down
+  int hp = 30;               // hit points (EnemyHealth::health)
+  int hitCost = 1;           // hit points one firing frame on target takes (EnemyHealth::damageAmount)
+  float damage = 10;         // hit points its shot takes from the gun
+  int fireMin = 7;           // its fixed attack period is drawn once from fireMin..fireMax
+  int fireMax = 10;          // whole seconds
   FlightPathData flight;
-  // Combat missions: damage, attack runs and waypoint paths are added here.
 };
 
 struct GunData {
   Placement placement;       // the emplacement
-  float reloadTime = 0.12f;  // seconds between rounds
-  float damage = 1;          // hit points a round takes
-  float range = 600;         // metres
-  float minPitch = -60;      // degrees (negative = up)
-  float maxPitch = 5;
-  // Combat missions: heat per round, cooling, zoom field of view are added here.
+  float range = 800;         // metres: the hit ray (ArtilleryShoot::rayDistance)
+  float upLimit = 60;        // degrees the barrel lifts above level (GunController::aaXlimit)
+  float heatPerShot = 0.1f;  // heat budget (8 = cold) spent per firing frame
+  float zoomMin = 20;        // zoom slider: vertical field of view, degrees
+  float zoomMax = 60;
+  float zoomStart = 60;
+  float health = 100;           // the gun's hit points (PlayerHealth::startingHealth)
+  int tracerPool = 8 * 60 + 4;  // pooled tracers: two a frame for 4 s of fire at 60 fps
 };
 
 struct AALevelData {

@@ -2,16 +2,23 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
 #include "content/levels/LevelReader.h"
+#include "content/world/GameplayWorld.h"
 
 namespace sc::content {
 
 using nlohmann::json;
 
 namespace {
+
+// Aircraft fly at least this high over the gun (metres): lower they would clip
+// the ridge and the trees, and the wreck would have no fall to show.
+constexpr float kMinFlightHeight = 20;
 
 // The level file's source and the folder it came from (empty = built in).
 std::string& Folder() {
@@ -93,7 +100,14 @@ void ReadAircraft(const json& v, const std::string& path, const LevelReadContext
   ObjectReader r(v, path, ctx);
   if (!r.valid()) return;
   r.Choice("kind", a.kind, {"jet", "prop"});
-  r.Number("hp", a.hp, 0.01f, 1000);
+  r.Int("hp", a.hp, 1, 100000);
+  r.Int("hitCost", a.hitCost, 1, 100000);
+  r.Number("damage", a.damage, 0, 1000);
+  r.Object("firePeriod", false, [&a](ObjectReader& f) {
+    f.Int("min", a.fireMin, 1, 600);
+    f.Int("max", a.fireMax, 1, 600);
+    if (a.fireMax < a.fireMin) f.context().Fail(f.path(), fmt::format("max {} is below min {}", a.fireMax, a.fireMin));
+  });
   r.Object("flight", true, [&a](ObjectReader& f) {
     f.Position("center", a.flight.center, true);
     f.Number("radius", a.flight.radius, 10, 440);
@@ -103,21 +117,58 @@ void ReadAircraft(const json& v, const std::string& path, const LevelReadContext
   });
 }
 
+// An aircraft the gun cannot reach all round its circle could never be shot down
+// on part of it, or at all: its circle must stay inside the map, within the gun's
+// range and below the barrel's upward limit, and well above the gun.
+void CheckFlightInGunField(const GunData& gun, const AircraftData& a, const std::string& path,
+                           const LevelReadContext& ctx) {
+  const FlightPathData& f = a.flight;
+  const std::string at = path + "/flight";
+  const float half = kMapSize / 2;
+  if (std::abs(f.center.x) + f.radius > half || std::abs(f.center.z) + f.radius > half)
+    return ctx.Fail(at, fmt::format("the circle leaves the map (x and z from {:g} to {:g})", -half, half));
+  const Vec3 g = gun.placement.position;
+  const float height = f.center.y - g.y;
+  if (height < kMinFlightHeight)
+    return ctx.Fail(at + "/center",
+                    fmt::format("flies {:g} m above the gun (at least {:g})", height, kMinFlightHeight));
+  const float offset = std::hypot(f.center.x - g.x, f.center.z - g.z);
+  const float farthest = std::hypot(offset + f.radius, height);
+  if (farthest > gun.range)
+    return ctx.Fail(at, fmt::format("reaches {:.0f} m from the gun, beyond its range of {:g} m", farthest, gun.range));
+  const float nearest = std::max(f.radius - offset, offset - f.radius);
+  const float steepest = std::atan2(height, std::max(nearest, 0.0f)) * 57.29578f;
+  if (steepest > gun.upLimit)
+    return ctx.Fail(
+        at, fmt::format("passes {:.0f} degrees above the gun, over its upward limit of {:g}", steepest, gun.upLimit));
+}
+
 void ReadAA(ObjectReader& r, AALevelData& a) {
   r.Object("gun", true, [&a](ObjectReader& g) {
     GunData& gun = a.gun;
     g.Position("position", gun.placement.position, true);
     g.Number("yaw", gun.placement.yaw, -360, 360);
-    g.Number("reloadTime", gun.reloadTime, 0.01f, 10);
-    g.Number("damage", gun.damage, 0.01f, 1000);
-    g.Number("range", gun.range, 10, 2000);
-    g.Number("minPitch", gun.minPitch, -89, 0);
-    g.Number("maxPitch", gun.maxPitch, 0, 45);
+    g.Number("range", gun.range, 50, 2000);
+    g.Number("upLimit", gun.upLimit, 5, 85);
+    g.Number("heatPerShot", gun.heatPerShot, 0.001f, 8);
+    g.Number("zoomMin", gun.zoomMin, 5, 90);
+    g.Number("zoomMax", gun.zoomMax, 5, 90);
+    gun.zoomStart = gun.zoomMax;
+    g.Number("zoomStart", gun.zoomStart, 5, 90);
+    if (gun.zoomMax <= gun.zoomMin)
+      g.context().Fail(g.At("zoomMax"), fmt::format("{:g} is not above zoomMin {:g}", gun.zoomMax, gun.zoomMin));
+    else if (gun.zoomStart < gun.zoomMin || gun.zoomStart > gun.zoomMax)
+      g.context().Fail(g.At("zoomStart"), fmt::format("{:g} is outside zoomMin..zoomMax ({:g}..{:g})", gun.zoomStart,
+                                                      gun.zoomMin, gun.zoomMax));
+    g.Number("health", gun.health, 1, 100000);
+    g.Int("tracerPool", gun.tracerPool, 2, 5000);
   });
   const LevelReadContext& ctx = r.context();
   r.List<AircraftData>(
       "aircraft", a.aircraft, 1, true,
       [&ctx](const json& v, const std::string& path, AircraftData& out) { ReadAircraft(v, path, ctx, out); });
+  for (size_t i = 0; i < a.aircraft.size(); ++i)
+    CheckFlightInGunField(a.gun, a.aircraft[i], r.At("aircraft") + "/" + std::to_string(i), ctx);
 }
 
 // The text of a level from the current source; false with a problem line when

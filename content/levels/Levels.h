@@ -10,7 +10,27 @@
 
 namespace sc {
 struct Template;
+class Button;
+class Camera;
+class Image;
+class Slider;
+class Text;
 namespace content {
+
+// What an anti-aircraft level wires its gun to outside the level: the in-game
+// interface's gun controls and the scene's cameras. Every handle may be null (a
+// level built without an interface, in a test, leaves that part unbound).
+struct AAHud {
+  Button* fire = nullptr;       // held to fire; the gun's heat locks it
+  Button* autoShoot = nullptr;  // toggles auto-shoot
+  SceneObject* autoShootOn = nullptr;
+  SceneObject* autoShootOff = nullptr;
+  Slider* zoom = nullptr;             // vertical field of view, degrees
+  Image* heat = nullptr;              // the heat budget as a filled bar
+  Text* enemiesLeft = nullptr;        // aircraft still to shoot down
+  Camera* skyCam = nullptr;           // the scene's sky camera
+  SceneObject* mainCamera = nullptr;  // the vehicle follow camera: off while the gun's view shows
+};
 
 // "JeepLevel<n>": the vehicle (tagged "Player") and a child "Route" with the
 // waypoints in driving order ending at the finish zone.
@@ -18,9 +38,10 @@ SceneObject* BuildDrivingLevel(Scene& s, Transform* parent, const DrivingLevelDa
 // "TankLevel<n>": child 0 is the tank's start point; the level carries a
 // TankLevelManager, a firing point and its enemies.
 SceneObject* BuildTankLevel(Scene& s, Transform* parent, const TankLevelData& level);
-// "AALevel<n>": the gun (which registers itself as the player) and the aircraft,
+// "AALevel<n>": the gun "AAGun" (which registers itself as the player), its view
+// camera, the tracer pool and the aircraft "Aircraft<i>" on their flight paths,
 // counted by an AALevelManager.
-SceneObject* BuildAALevel(Scene& s, Transform* parent, const AALevelData& level);
+SceneObject* BuildAALevel(Scene& s, Transform* parent, const AALevelData& level, const AAHud& hud = {});
 
 // The spawnable tanks in the order of the vehicle catalog ("SelectedVehicle").
 std::vector<const Template*> PlayerTankTemplates();

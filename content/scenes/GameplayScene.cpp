@@ -14,7 +14,6 @@
 #include "game/audio/CarHornButton.h"
 #include "game/core/GameManager.h"
 #include "game/core/PrefKeys.h"
-#include "game/missions/combat/StandInFireButton.h"
 #include "game/missions/combat/StandInGun.h"
 #include "game/missions/driving/ActivateObjectOnContact.h"
 #include "game/missions/driving/EnableDisableEvents.h"
@@ -96,8 +95,8 @@ void BuildTutorial(Scene& s, GameManager& gm, const std::vector<SceneObject*>& d
   }
 }
 
-// The gun controls of the stand-in tank and anti-aircraft guns, on the interface's
-// gun buttons (the tank and anti-aircraft gunnery rebind them to their guns).
+// The gun controls of the stand-in tank gun, on the interface's gun buttons (the
+// tank gunnery rebinds them to its gun).
 void BindStandInGuns(const InGameCanvas& hud) {
   auto click = [](Button* b, const std::function<void(StandInGun&)>& fn) {
     if (!b) return;
@@ -108,7 +107,6 @@ void BindStandInGuns(const InGameCanvas& hud) {
   click(hud.tankAim, [](StandInGun& g) { g.EnterGunView(); });
   click(hud.tankAimBack, [](StandInGun& g) { g.LeaveGunView(); });
   click(hud.tankFire, [](StandInGun& g) { g.Fire(); });
-  if (hud.aaFire) hud.aaFire->object().AddComponent<StandInFireButton>();
 }
 
 // The level the controller will start, read from the store by the same rules it
@@ -155,7 +153,23 @@ void ShowRefusedLevel(Scene& s, LevelMode mode, int n, const LevelProblems& prob
 // Every level slot of every mode (ten driving, ten tank, five anti-aircraft) as an
 // inactive object, so every index the controller and the interface use exists;
 // only the chosen level is built from its file, the other slots stay empty.
-std::vector<SceneObject*> BuildLevelSlots(Scene& s, GameManager& gm) {
+// What an anti-aircraft level wires its gun to: the interface's gun controls and
+// the scene's cameras.
+AAHud AAHudOf(const InGameCanvas& hud, const GameManager& gm) {
+  AAHud h;
+  h.fire = hud.aaFire;
+  h.autoShoot = hud.aaAutoShoot;
+  h.autoShootOn = hud.aaAutoShootOn;
+  h.autoShootOff = hud.aaAutoShootOff;
+  h.zoom = hud.aaZoom;
+  h.heat = hud.aaHeat;
+  h.enemiesLeft = hud.aaEnemiesLeft;
+  h.skyCam = gm.skyCam ? gm.skyCam->GetComponent<Camera>() : nullptr;
+  h.mainCamera = gm.vehicleCamera.get();
+  return h;
+}
+
+std::vector<SceneObject*> BuildLevelSlots(Scene& s, GameManager& gm, const InGameCanvas& hud) {
   SceneObject* root = s.CreateObject("Levels");
   Transform* parent = &root->transform();
   const ChosenLevel chosen = ChosenFromStore();
@@ -171,7 +185,7 @@ std::vector<SceneObject*> BuildLevelSlots(Scene& s, GameManager& gm) {
         if ((problems = LoadTankLevel(n, data)).empty()) built = BuildTankLevel(s, parent, data);
       } else {
         AALevelData data;
-        if ((problems = LoadAALevel(n, data)).empty()) built = BuildAALevel(s, parent, data);
+        if ((problems = LoadAALevel(n, data)).empty()) built = BuildAALevel(s, parent, data, AAHudOf(hud, gm));
       }
       if (!built) ShowRefusedLevel(s, mode, n, problems);
     }
@@ -212,7 +226,7 @@ SceneBuild BuildGameplay(Scene& s) {
 
   // Every level of every mode, inactive until the controller picks one; only the
   // chosen one is built (load time and memory do not grow with the level count).
-  std::vector<SceneObject*> driving = BuildLevelSlots(s, *gm);
+  std::vector<SceneObject*> driving = BuildLevelSlots(s, *gm, hud);
   co_yield 0.75f;
   gm->cars = PlayerTankTemplates();
   gm->VehicleData = SpecialVehicles();

@@ -10,6 +10,9 @@ namespace sc {
 
 class Button;
 class GameManager;
+class Image;
+class Slider;
+class Text;
 class InGameUIManager;
 
 namespace content {
@@ -29,6 +32,13 @@ struct InGameCanvas {
   Button* aaFire = nullptr;
   Button* clearNext = nullptr;    // clear panel
   Button* failRestart = nullptr;  // fail panel
+  // The anti-aircraft gun's controls besides its fire button.
+  Button* aaAutoShoot = nullptr;         // toggles the gun's auto-shoot
+  SceneObject* aaAutoShootOn = nullptr;  // its indicator labels
+  SceneObject* aaAutoShootOff = nullptr;
+  Slider* aaZoom = nullptr;       // the gun view's field of view
+  Image* aaHeat = nullptr;        // the gun's heat budget (full = cold)
+  Text* aaEnemiesLeft = nullptr;  // aircraft still to shoot down
 };
 
 // Builds the interface into a scene being built. The gameplay controller's interface

@@ -303,10 +303,29 @@ void BuildAAHud(Built& b) {
 
   SceneObject* controls = Fill(s, hud, "AAControls");
   DragArea(s, controls, "DragArea");
-  b.handles.aaFire = FireButton(s, controls, "HOLD TO FIRE", {-230, 260}, 270);
+  // Held, the gun fires; its heat rule locks it (and its pointer component) while
+  // the gun cools. No "Fire1" on it: the lock must hold for the touch as well.
+  b.handles.aaFire =
+      HudButton(s, controls, "FireButton", "fire", "HOLD TO FIRE", anchor::BottomRight, {-230, 260}, 270, palette::Bad);
   ui.aaFireButton = b.handles.aaFire->object().GetComponent<RectTransform>();
   // Above the driving HUD's horn, below the pause button.
   ui.aaFireWithDriving = {-230, 720};
+
+  Button* autoShoot = HudButton(s, controls, "AutoShootButton", "", "", anchor::BottomRight, {-530, 200}, 160);
+  Text* on =
+      Label(s, &autoShoot->object(), "AutoShootON", "AUTO\nON", anchor::Center, {0, 0}, {150, 100}, 34, palette::Good);
+  Text* off = Label(s, &autoShoot->object(), "AutoShootOff", "AUTO\nOFF", anchor::Center, {0, 0}, {150, 100}, 34,
+                    palette::Khaki);
+  on->object().SetActive(false);
+  b.handles.aaAutoShoot = autoShoot;
+  b.handles.aaAutoShootOn = &on->object();
+  b.handles.aaAutoShootOff = &off->object();
+
+  // Zoom: the slider's value is the view's field of view; the level sets its range.
+  Slider* zoom = MakeSlider(s, controls, "ZoomSlider", anchor::BottomLeft, {360, 130}, {460, 40}, 20, 60, 60);
+  Label(s, &zoom->object(), "In", "ZOOM IN", anchor::Left, {90, 55}, {200, 40}, 28, palette::Sand);
+  Label(s, &zoom->object(), "Out", "ZOOM OUT", anchor::Right, {-90, 55}, {200, 40}, 28, palette::Sand);
+  b.handles.aaZoom = zoom;
   controls->SetActive(false);
   ui.aaControlsPanel = controls;
 
@@ -318,6 +337,26 @@ void BuildAAHud(Built& b) {
   ammo->raycastTarget = false;
   ui.aaBullet = ammo;
   ui.AAHints.push_back(Hint(s, panel, "AimHint", "Drag to aim, hold FIRE to shoot", {0, 60}));
+
+  // The heat bar: the fill is the heat budget left (full for a cold gun), so the
+  // red track behind it grows as the barrels heat up.
+  Image* heat = FillBar(s, panel, "HeatBar", anchor::Bottom, {0, 150}, {620, 34}, palette::Khaki, palette::Bad);
+  heat->SetFillAmount(1);
+  heat->raycastTarget = false;
+  heat->object().transform().parent()->object().GetComponent<Image>()->raycastTarget = false;
+  Label(s, &heat->object().transform().parent()->object(), "Caption", "GUN HEAT", anchor::Top, {0, 30}, {400, 40}, 30,
+        palette::Sand)
+      ->raycastTarget = false;
+  b.handles.aaHeat = heat;
+
+  // Left of the overheat warning, which comes up beside it.
+  Image* count = Panel(s, panel, "AircraftCounter", anchor::TopLeft, {285, -270}, {270, 76}, palette::Shade, 38);
+  count->raycastTarget = false;
+  Label(s, &count->object(), "Caption", "AIRCRAFT", anchor::Left, {95, 0}, {170, 60}, 26, palette::Sand)
+      ->raycastTarget = false;
+  Text* left = Label(s, &count->object(), "EnemiesLeft", "0", anchor::Right, {-38, 0}, {60, 60}, 40, palette::Text);
+  left->raycastTarget = false;
+  b.handles.aaEnemiesLeft = left;
   panel->SetActive(false);
   ui.aaPanel = panel;
 

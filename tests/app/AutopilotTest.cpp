@@ -236,7 +236,7 @@ TEST_F(AutopilotTest, TapsResetWhenBackingUpDoesNotHelp) {
   EXPECT_GE(resets, 1);
 }
 
-TEST_F(AutopilotTest, AimsAnUnknownGunAtTheNearestEnemyAndHoldsFireOnTarget) {
+TEST_F(AutopilotTest, AimsAnUnknownGunAtTheAircraftNearestItsSightAndFiresInBursts) {
   struct Case {
     float yawGain, pitchGain;
   };
@@ -249,6 +249,9 @@ TEST_F(AutopilotTest, AimsAnUnknownGunAtTheNearestEnemyAndHoldsFireOnTarget) {
     SceneObject* controls = ui::Fill(scene(), hud, "AAControls");
     Button* fire =
         ui::MakeButton(scene(), controls, "FireButton", "FIRE", ui::anchor::BottomRight, {-230, 260}, {270, 270});
+    SceneObject* panel = ui::Fill(scene(), hud, "AAPanel");
+    Image* heatBar = ui::FillBar(scene(), panel, "HeatBar", ui::anchor::Bottom, {0, 150}, {620, 34});
+    heatBar->SetFillAmount(1);
     SceneObject* heat =
         &ui::Panel(scene(), canvas, "OverHeatWarning", ui::anchor::Center, {0, 300}, {900, 120})->object();
     heat->GetComponent<Image>()->raycastTarget = false;
@@ -259,34 +262,48 @@ TEST_F(AutopilotTest, AimsAnUnknownGunAtTheNearestEnemyAndHoldsFireOnTarget) {
     auto* turret = gun->AddComponent<StandInTurret>();
     turret->yawGain = tc.yawGain;
     turret->pitchGain = tc.pitchGain;
-    SceneObject* near = Make("Plane1");
-    near->SetTag("Enemy");
-    near->transform().SetPosition({-60, 35, 80});
-    SceneObject* far = Make("Plane2");
-    far->SetTag("Enemy");
-    far->transform().SetPosition({100, 20, 300});
+    // The nearer plane by distance is farther off the sight: the gun turns to the
+    // one it reaches first.
+    SceneObject* nearSight = Make("Plane1");
+    nearSight->SetTag("Enemy");
+    nearSight->transform().SetPosition({-40, 30, 160});
+    SceneObject* nearby = Make("Plane2");
+    nearby->SetTag("Enemy");
+    nearby->transform().SetPosition({90, 50, 60});
 
     Autopilot pilot;
     auto error = [&] {
       Vec3 local =
-          glm::inverse(gun->transform().rotation()) * (near->transform().position() - gun->transform().position());
+          glm::inverse(gun->transform().rotation()) * (nearSight->transform().position() - gun->transform().position());
       return math::Angle(Vec3(0, 0, 1), local);
     };
     int firingOffTarget = 0, firingFrames = 0;
     Fly(pilot, 4, [&](int) {
-      near->transform().SetPosition(near->transform().position() + Vec3(3, 0, 0) * kDt);  // it flies on
+      nearSight->transform().SetPosition(nearSight->transform().position() + Vec3(3, 0, 0) * kDt);  // it flies on
       if (fire->pressed()) {
         ++firingFrames;
         if (error() > 3.5f) ++firingOffTarget;
       }
     });
     EXPECT_EQ(pilot.situation(), "anti-aircraft gun");
-    EXPECT_LT(error(), 1.5f) << "on the nearest plane";
+    EXPECT_LT(error(), 1.5f) << "on the plane nearest the sight";
     EXPECT_GT(firingFrames, 60) << "holds the fire control while on target";
     EXPECT_EQ(firingOffTarget, 0);
     EXPECT_TRUE(fire->pressed());
 
-    heat->SetActive(true);  // overheated: let go until it cools
+    // The heat bar runs low: the burst ends before the lock, and the next waits
+    // until the bar has come back well above it.
+    heatBar->SetFillAmount(0.1f);
+    Fly(pilot, 0.1f);
+    EXPECT_FALSE(fire->pressed());
+    heatBar->SetFillAmount(0.3f);
+    Fly(pilot, 0.2f);
+    EXPECT_FALSE(fire->pressed()) << "still cooling";
+    heatBar->SetFillAmount(0.6f);
+    Fly(pilot, 0.2f);
+    EXPECT_TRUE(fire->pressed());
+
+    heat->SetActive(true);  // overheated all the same: let go until it cools
     Fly(pilot, 0.1f);
     EXPECT_FALSE(fire->pressed());
     heat->SetActive(false);

@@ -1,12 +1,18 @@
 #include "game/missions/combat/AircraftFire.h"
 
+#include <algorithm>
+
 #include "engine/core/Random.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 
 namespace sc {
 
-void AircraftFire::Start() { shootInterval = static_cast<float>(Random::Range(7, 11)); }
+void AircraftFire::Start() {
+  // A scene range given backwards draws from its lower end rather than from nothing.
+  int hi = std::max(shortestInterval, longestInterval);
+  shootInterval = static_cast<float>(Random::Range(shortestInterval, hi + 1));
+}
 
 void AircraftFire::Update() {
   shootTimer += Time::deltaTime();

@@ -104,6 +104,68 @@ TEST(LevelLoader, RefusesBrokenDrivingAndAAFields) {
   EXPECT_EQ(p[0], "aa_01.json: /: expected an object, found [1,2]");
 }
 
+const char* kGoodAA = R"({
+  "mode": "aa", "number": 2,
+  "gun": {"position": [220, 6, -180], "yaw": 90, "range": 800, "upLimit": 60, "heatPerShot": 0.07,
+          "zoomMin": 25, "zoomMax": 60, "zoomStart": 50, "health": 120, "tracerPool": 484},
+  "aircraft": [{"kind": "jet", "hp": 20, "hitCost": 2, "damage": 8, "firePeriod": {"min": 8, "max": 9},
+                "flight": {"center": [250, 68, -165], "radius": 140, "speed": 40}},
+               {"kind": "prop", "flight": {"center": [255, 80, -160], "radius": 160}}]
+})";
+
+TEST(LevelLoader, ReadsTheAAGunTuningAndTheAircraftAttacks) {
+  AALevelData a;
+  LevelProblems p = ParseAALevel("aa_02.json", kGoodAA, a);
+  ASSERT_TRUE(p.empty()) << p.front();
+  EXPECT_FLOAT_EQ(a.gun.heatPerShot, 0.07f);
+  EXPECT_FLOAT_EQ(a.gun.zoomStart, 50);
+  EXPECT_FLOAT_EQ(a.gun.health, 120);
+  EXPECT_EQ(a.gun.tracerPool, 484);
+  ASSERT_EQ(a.aircraft.size(), 2u);
+  EXPECT_EQ(a.aircraft[0].hp, 20);
+  EXPECT_EQ(a.aircraft[0].hitCost, 2);
+  EXPECT_EQ(a.aircraft[0].fireMin, 8);
+  EXPECT_EQ(a.aircraft[0].fireMax, 9);
+  // The defaults: the aircraft's own 7 to 10 s draw, one hit point per hit.
+  EXPECT_EQ(a.aircraft[1].fireMin, 7);
+  EXPECT_EQ(a.aircraft[1].fireMax, 10);
+  EXPECT_EQ(a.aircraft[1].hitCost, 1);
+  // Without a zoomStart the view opens at its widest.
+  a = {};
+  ASSERT_TRUE(ParseAALevel("aa_02.json", Replace(kGoodAA, "\"zoomStart\": 50, ", ""), a).empty());
+  EXPECT_FLOAT_EQ(a.gun.zoomStart, 60);
+}
+
+TEST(LevelLoader, RefusesAAFilesTheGunCouldNotPlay) {
+  const Broken cases[] = {
+      {"period backwards", "{\"min\": 8, \"max\": 9}", "{\"min\": 9, \"max\": 8}",
+       "aa_02.json: /aircraft/0/firePeriod: max 8 is below min 9"},
+      {"zoom backwards", "\"zoomMin\": 25, \"zoomMax\": 60", "\"zoomMin\": 60, \"zoomMax\": 25",
+       "aa_02.json: /gun/zoomMax: 25 is not above zoomMin 60"},
+      {"zoom start outside", "\"zoomStart\": 50", "\"zoomStart\": 70",
+       "aa_02.json: /gun/zoomStart: 70 is outside zoomMin..zoomMax (25..60)"},
+      {"pool too small", "\"tracerPool\": 484", "\"tracerPool\": 1",
+       "aa_02.json: /gun/tracerPool: 1 is out of range (2 to 5000)"},
+      {"hit points not whole", "\"hp\": 20", "\"hp\": 2.5",
+       "aa_02.json: /aircraft/0/hp: expected a whole number, found 2.5"},
+      {"out of range", "\"range\": 800", "\"range\": 150",
+       "aa_02.json: /aircraft/0/flight: reaches 184 m from the gun, beyond its range of 150 m"},
+      {"over the barrel's limit", "\"upLimit\": 60", "\"upLimit\": 20",
+       "aa_02.json: /aircraft/0/flight: passes 30 degrees above the gun, over its upward limit of 20"},
+      {"leaves the map", "\"radius\": 160", "\"radius\": 220",
+       "aa_02.json: /aircraft/1/flight: the circle leaves the map (x and z from -450 to 450)"},
+      {"too low", "[250, 68, -165]", "[250, 16, -165]",
+       "aa_02.json: /aircraft/0/flight/center: flies 10 m above the gun (at least 20)"},
+  };
+  for (const Broken& c : cases) {
+    SCOPED_TRACE(c.what);
+    AALevelData a;
+    LevelProblems p = ParseAALevel("aa_02.json", Replace(kGoodAA, c.from, c.to), a);
+    ASSERT_FALSE(p.empty());
+    EXPECT_EQ(p.front(), c.expected);
+  }
+}
+
 // A folder where one file is broken and one is missing: the check names exactly
 // those two, and every other level still loads from the folder.
 TEST(LevelLoader, ARefusedLevelDoesNotStopTheOthers) {

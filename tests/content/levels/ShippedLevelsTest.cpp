@@ -116,5 +116,37 @@ TEST_F(ShippedLevels, AALevelsKeepTheAircraftOverTheMapAndInRange) {
   }
 }
 
+// Every level is harder than the one before: more aircraft, more hit points to
+// shoot through, a gun that heats faster, and shots that come at least as often
+// and as hard; and the pool keeps up with continuous fire at 60 fps.
+TEST_F(ShippedLevels, AALevelsGetHarderAndThePoolKeepsUpWithContinuousFire) {
+  struct Load {
+    size_t count = 0;
+    int hp = 0;
+    float damagePerSecond = 0;  // both opening aircraft at their slowest period
+  };
+  Load prev;
+  float prevHeat = 0;
+  for (int n = 1; n <= LevelCount(LevelMode::AA); ++n) {
+    SCOPED_TRACE(LevelFileName(LevelMode::AA, n));
+    AALevelData a;
+    ASSERT_TRUE(LoadAALevel(n, a).empty());
+    EXPECT_GE(a.gun.tracerPool, 8 * 60 + 4);
+    Load now;
+    now.count = a.aircraft.size();
+    for (const AircraftData& c : a.aircraft) now.hp += c.hp;
+    for (size_t i = 0; i < 2 && i < a.aircraft.size(); ++i)
+      now.damagePerSecond += a.aircraft[i].damage / static_cast<float>(a.aircraft[i].fireMax);
+    if (n > 1) {
+      EXPECT_GT(now.count, prev.count);
+      EXPECT_GT(now.hp, prev.hp);
+      EXPECT_GE(now.damagePerSecond, prev.damagePerSecond);
+      EXPECT_GT(a.gun.heatPerShot, prevHeat);
+    }
+    prev = now;
+    prevHeat = a.gun.heatPerShot;
+  }
+}
+
 }  // namespace
 }  // namespace sc::content

@@ -50,5 +50,29 @@ TEST_F(AircraftFireTest, ItFiresAtOneFixedWholeSecondPeriodFacingThePlayer) {
   }
 }
 
+// A level narrows the draw: every period lies in its range, both ends drawn; a
+// range given backwards draws its lower end instead of nothing.
+TEST_F(AircraftFireTest, ALevelsRangeBoundsThePeriodItDraws) {
+  struct Case {
+    int shortest, longest, lo, hi;
+  };
+  const Case cases[] = {{7, 8, 7, 8}, {3, 3, 3, 3}, {12, 5, 12, 12}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.shortest << ".." << c.longest);
+    std::vector<bool> seen(static_cast<size_t>(c.hi + 1), false);
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+      Random::Seed(seed);
+      AircraftFire* a = Make("Aircraft")->AddComponent<AircraftFire>();
+      a->shortestInterval = c.shortest;
+      a->longestInterval = c.longest;
+      Step();
+      ASSERT_GE(a->shootInterval, static_cast<float>(c.lo));
+      ASSERT_LE(a->shootInterval, static_cast<float>(c.hi));
+      seen[static_cast<size_t>(a->shootInterval)] = true;
+    }
+    for (int v = c.lo; v <= c.hi; ++v) EXPECT_TRUE(seen[static_cast<size_t>(v)]) << v << " never drawn";
+  }
+}
+
 }  // namespace
 }  // namespace sc
