@@ -350,9 +350,10 @@ void BuildAAHud(Built& b) {
   b.handles.aaHeat = heat;
 
   // Left of the overheat warning, which comes up beside it.
-  Image* count = Panel(s, panel, "AircraftCounter", anchor::TopLeft, {285, -270}, {270, 76}, palette::Shade, 38);
+  Image* count = Panel(s, panel, "AircraftCounter", anchor::TopLeft, {295, -270}, {290, 76}, palette::Shade, 38);
   count->raycastTarget = false;
-  Label(s, &count->object(), "Caption", "AIRCRAFT", anchor::Left, {95, 0}, {170, 60}, 26, palette::Sand)
+  // 28 reference px: the smallest caption that stays readable at 800x480.
+  Label(s, &count->object(), "Caption", "AIRCRAFT", anchor::Left, {100, 0}, {180, 60}, 28, palette::Sand)
       ->raycastTarget = false;
   Text* left = Label(s, &count->object(), "EnemiesLeft", "0", anchor::Right, {-38, 0}, {60, 60}, 40, palette::Text);
   left->raycastTarget = false;
