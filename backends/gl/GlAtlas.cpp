@@ -6,17 +6,39 @@
 
 namespace sc::gl {
 
+namespace {
+// Keeps the caller's 2D texture bound across an atlas write (glyphs arrive in the
+// middle of drawing).
+class BindForWrite {
+ public:
+  explicit BindForWrite(GLuint tex) {
+    GetIntegerv(GL_TEXTURE_BINDING_2D, &previous_);
+    BindTexture(GL_TEXTURE_2D, tex);
+    PixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  }
+  ~BindForWrite() { BindTexture(GL_TEXTURE_2D, GLuint(previous_)); }
+  BindForWrite(const BindForWrite&) = delete;
+  BindForWrite& operator=(const BindForWrite&) = delete;
+
+ private:
+  GLint previous_ = 0;
+};
+// Rows cleared per upload when the atlas starts again.
+constexpr int kClearRows = 64;
+}  // namespace
+
 bool Atlas::Init(int size) {
   size_ = size;
-  pixels_.assign(size_t(size) * size_t(size), 0);
   packer_ = AtlasPacker(size, size, 2);
   GenTextures(1, &tex_);
-  BindTexture(GL_TEXTURE_2D, tex_);
-  TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
-  TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  {
+    BindForWrite bind(tex_);
+    TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
   Rebuild();
   return tex_ != 0;
 }
@@ -26,11 +48,18 @@ void Atlas::Destroy() {
   tex_ = 0;
 }
 
+void Atlas::Clear() {
+  // Transparent everywhere, so filtering at a picture's edge blends with nothing.
+  std::vector<uint32_t> rows(size_t(size_) * kClearRows, 0u);
+  BindForWrite bind(tex_);
+  for (int y = 0; y < size_; y += kClearRows)
+    TexSubImage2D(GL_TEXTURE_2D, 0, 0, y, size_, std::min(kClearRows, size_ - y), GL_RGBA, GL_UNSIGNED_BYTE,
+                  rows.data());
+}
+
 void Atlas::Blit(const Bitmap& b, int x, int y) {
-  for (int row = 0; row < b.height; ++row)
-    std::copy_n(b.pixels.begin() + ptrdiff_t(row) * b.width, b.width, pixels_.begin() + ptrdiff_t(y + row) * size_ + x);
-  dirtyMin_ = std::min(dirtyMin_, y);
-  dirtyMax_ = std::max(dirtyMax_, y + b.height);
+  BindForWrite bind(tex_);
+  TexSubImage2D(GL_TEXTURE_2D, 0, x, y, b.width, b.height, GL_RGBA, GL_UNSIGNED_BYTE, b.pixels.data());
 }
 
 bool Atlas::Add(const Bitmap& b, AtlasRegion& out) {
@@ -49,16 +78,15 @@ bool Atlas::Add(const Bitmap& b, AtlasRegion& out) {
 }
 
 void Atlas::Rebuild() {
-  std::fill(pixels_.begin(), pixels_.end(), 0u);
+  Clear();
   packer_.Reset();
   sprites_.clear();
-  dirtyMin_ = 0;
-  dirtyMax_ = size_;
   ++generation_;
   AtlasRegion white;
   Add(Bitmap(6, 6, 0xFFFFFFFFu), white);
   white_ = (white.uvMin + white.uvMax) * 0.5f;
   const BitmapLibrary& lib = Sprites();
+  lib.PaintAll();
   for (const std::string& name : lib.Names()) {
     AtlasRegion r;
     if (Add(*lib.Get(name), r))
@@ -78,16 +106,6 @@ bool Atlas::SyncSprites() {
 const AtlasRegion* Atlas::Sprite(const std::string& name) const {
   auto it = sprites_.find(name);
   return it == sprites_.end() ? nullptr : &it->second;
-}
-
-void Atlas::Upload() {
-  if (dirtyMax_ <= dirtyMin_) return;
-  BindTexture(GL_TEXTURE_2D, tex_);
-  PixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  TexSubImage2D(GL_TEXTURE_2D, 0, 0, dirtyMin_, size_, dirtyMax_ - dirtyMin_, GL_RGBA, GL_UNSIGNED_BYTE,
-                pixels_.data() + ptrdiff_t(dirtyMin_) * size_);
-  dirtyMin_ = size_;
-  dirtyMax_ = 0;
 }
 
 void Atlas::Bind(int unit) const {

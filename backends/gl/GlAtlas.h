@@ -1,8 +1,9 @@
 #pragma once
 // The UI texture: every sprite of the sprite library and the glyphs the texts use,
-// packed into one RGBA texture so a whole canvas draws in one call. A CPU copy is
-// kept; changed rows are sent to the GPU before drawing. When glyphs no longer fit,
-// the atlas starts again from the sprites and texts add their glyphs anew.
+// packed into one RGBA texture so a whole canvas draws in one call. Each picture
+// goes to the GPU as it is added; no copy of the texture stays in memory (16 MB at
+// 2048x2048). When glyphs no longer fit, the atlas starts again
+// from the sprites and texts add their glyphs anew.
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -35,18 +36,16 @@ class Atlas {
   // Drops every glyph; the caller forgets its glyph regions (generation grows).
   void Rebuild();
   unsigned generation() const { return generation_; }
-  void Upload();
   void Bind(int unit) const;
 
  private:
+  void Clear();
   void Blit(const Bitmap& b, int x, int y);
   int size_ = 0;
   GLuint tex_ = 0;
-  std::vector<uint32_t> pixels_;
   AtlasPacker packer_{1, 1};
   std::unordered_map<std::string, AtlasRegion> sprites_;
   Vec2 white_{0, 0};
-  int dirtyMin_ = 0, dirtyMax_ = 0;
   unsigned spriteVersion_ = ~0u;
   unsigned generation_ = 0;
 };

@@ -22,6 +22,7 @@ void TextureArray::Sync() {
   const BitmapLibrary& lib = Textures();
   if (lib.version() == version_) return;
   version_ = lib.version();
+  lib.PaintAll();
   auto names = lib.Names();
   layers_.clear();
   int count = int(names.size()) + 1;

@@ -144,7 +144,6 @@ void UiRenderer::Begin(int w, int h) {
 
 void UiRenderer::Flush() {
   if (verts_.empty()) return;
-  atlas_->Upload();
   atlas_->Bind(0);
   prog_.Use();
   BindVertexArray(vao_);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 namespace sc::art {
 namespace sdf {
@@ -134,11 +136,28 @@ void Painter::FillOutlined(const Sdf& s, Color fill, Color rim, float width) {
 }
 
 void Painter::Shade(const std::function<Color(float, float)>& fn) {
-  for (int y = 0; y < bmp_.height; ++y)
-    for (int x = 0; x < bmp_.width; ++x) {
-      Color c = fn((float(x) + 0.5f) / float(bmp_.width), (float(y) + 0.5f) / float(bmp_.height));
-      px_[size_t(y) * size_t(bmp_.width) + size_t(x)] = Vec4(c.r, c.g, c.b, c.a);
-    }
+  auto rows = [&](int from, int to) {
+    for (int y = from; y < to; ++y)
+      for (int x = 0; x < bmp_.width; ++x) {
+        Color c = fn((float(x) + 0.5f) / float(bmp_.width), (float(y) + 0.5f) / float(bmp_.height));
+        px_[size_t(y) * size_t(bmp_.width) + size_t(x)] = Vec4(c.r, c.g, c.b, c.a);
+      }
+  };
+  // A large sheet (the 512x512 camouflage: about 50 ms alone, the longest picture
+  // of the start) is shaded in bands side by side; each pixel is its own, so the
+  // result is the same. Small ones stay on the caller's thread.
+  constexpr int kBandPixels = 256 * 256;
+  int bands = std::clamp(int(std::thread::hardware_concurrency()), 1, 4);
+  if (bmp_.width * bmp_.height < 2 * kBandPixels || bands < 2) {
+    rows(0, bmp_.height);
+    return;
+  }
+  std::vector<std::thread> pool;
+  int per = (bmp_.height + bands - 1) / bands;
+  for (int b = 1; b < bands; ++b)
+    pool.emplace_back(rows, std::min(b * per, bmp_.height), std::min((b + 1) * per, bmp_.height));
+  rows(0, std::min(per, bmp_.height));
+  for (auto& t : pool) t.join();
 }
 
 void Painter::Flush() {
@@ -146,19 +165,22 @@ void Painter::Flush() {
 }
 
 float TileNoise(float u, float v, int period, unsigned seed) {
-  auto hash = [&](int x, int y) {
-    x = ((x % period) + period) % period;
-    y = ((y % period) + period) % period;
+  auto hash = [seed](int x, int y) {
     uint32_t h = uint32_t(x) * 374761393u + uint32_t(y) * 668265263u + seed * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     return float((h ^ (h >> 16)) & 0xFFFF) / 65535.0f;
   };
+  // Lattice points wrap at the period (so the noise tiles); wrapped once per call
+  // rather than per corner: the camouflage sheet asks for five per pixel.
+  auto wrap = [period](int i) { return ((i % period) + period) % period; };
   float x = u * float(period), y = v * float(period);
   int xi = int(std::floor(x)), yi = int(std::floor(y));
   float fx = x - float(xi), fy = y - float(yi);
   fx = fx * fx * (3 - 2 * fx);
   fy = fy * fy * (3 - 2 * fy);
-  float a = hash(xi, yi), b = hash(xi + 1, yi), c = hash(xi, yi + 1), d = hash(xi + 1, yi + 1);
+  int x0 = wrap(xi), y0 = wrap(yi);
+  int x1 = x0 + 1 == period ? 0 : x0 + 1, y1 = y0 + 1 == period ? 0 : y0 + 1;
+  float a = hash(x0, y0), b = hash(x1, y0), c = hash(x0, y1), d = hash(x1, y1);
   return a + (b - a) * fx + (c - a) * fy + (a - b - c + d) * fx * fy;
 }
 

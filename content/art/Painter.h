@@ -41,7 +41,8 @@ class Painter {
   void Cut(const Sdf& shape);
   // Fill plus a darker rim of `width` (in picture units) around it.
   void FillOutlined(const Sdf& shape, Color fill, Color rim, float width);
-  // Per-pixel painter for textures: `fn(u, v)` with u, v in 0..1 (v down).
+  // Per-pixel painter for textures: `fn(u, v)` with u, v in 0..1 (v down). A large
+  // sheet calls `fn` from several threads at once: it must not change shared state.
   void Shade(const std::function<Color(float u, float v)>& fn);
   const Bitmap& bitmap() {
     Flush();

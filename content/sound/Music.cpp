@@ -135,18 +135,20 @@ std::vector<Buffer> RenderPattern(const Song& s, const Pattern& p, uint32_t seed
 
 Buffer RenderSong(const Song& s, uint32_t seed) {
   float step = StepSeconds(s);
-  std::vector<std::vector<Buffer>> rendered;
-  for (size_t i = 0; i < s.patterns.size(); ++i)
-    rendered.push_back(RenderPattern(s, s.patterns[i], seed + uint32_t(i)));
   float total = 0;
   for (const Play& play : s.arrangement) total += float(s.patterns[play.pattern].bars * kStepsPerBar) * step;
   Buffer song(total + kTail, kRate);
-  float at = 0;
-  for (const Play& play : s.arrangement) {
-    const auto& parts = rendered[play.pattern];
-    for (int part = 0; part < 6; ++part)
-      if (play.parts & (1u << part)) song.Mix(parts[part], at);
-    at += float(s.patterns[play.pattern].bars * kStepsPerBar) * step;
+  // One pattern's parts at a time, mixed in wherever the arrangement plays it:
+  // only one pattern is held beside the song (start-up memory).
+  for (size_t i = 0; i < s.patterns.size(); ++i) {
+    std::vector<Buffer> parts = RenderPattern(s, s.patterns[i], seed + uint32_t(i));
+    float at = 0;
+    for (const Play& play : s.arrangement) {
+      if (size_t(play.pattern) == i)
+        for (int part = 0; part < 6; ++part)
+          if (play.parts & (1u << part)) song.Mix(parts[size_t(part)], at);
+      at += float(s.patterns[play.pattern].bars * kStepsPerBar) * step;
+    }
   }
   song.HighPass(20);
   // A gentle squash so the kicks do not set the level and the tune sits forward.

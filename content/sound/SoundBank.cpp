@@ -1,5 +1,7 @@
 #include "content/sound/SoundBank.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -75,6 +77,9 @@ void RegisterSounds() {
     bank.order.push_back(r.name);
     bank.entries[r.name] = {r.kind, clips[i]};
   }
+  // The workers' scratch buffers (patterns, filters: tens of megabytes) are free
+  // now; hand their pages back rather than keep them for the whole run.
+  malloc_trim(0);
   bank.seconds = std::chrono::duration<float>(std::chrono::steady_clock::now() - begin).count();
   bank.made = true;
   Log::Info("sounds: {} made in {:.0f} ms", bank.order.size(), bank.seconds * 1000);

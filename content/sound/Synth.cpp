@@ -268,11 +268,14 @@ void Buffer::Looped(const std::function<void(Buffer&)>& process) {
   samples_.resize(n);
 }
 
-ClipRef Buffer::ToClip(const std::string& name) const {
+ClipRef Buffer::ToClip(const std::string& name) const& { return Buffer(*this).ToClip(name); }
+
+ClipRef Buffer::ToClip(const std::string& name) && {
   auto c = std::make_shared<AudioClip>();
   c->name = name;
   c->frequency = rate_;
-  c->samples = samples_;
+  c->samples = std::move(samples_);
+  samples_.clear();
   for (float& s : c->samples) s = std::clamp(s, -1.0f, 1.0f);
   return c;
 }

@@ -84,7 +84,10 @@ class Buffer {
   void Looped(const std::function<void(Buffer&)>& process);
   float Peak() const;
 
-  ClipRef ToClip(const std::string& name) const;
+  ClipRef ToClip(const std::string& name) const&;
+  // The same from a buffer that is done with: its samples move into the clip
+  // rather than being copied (a song is several megabytes).
+  ClipRef ToClip(const std::string& name) &&;
 
  private:
   int rate_;

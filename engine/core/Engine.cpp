@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/prefs/Prefs.h"
 
 namespace sc {
 
@@ -481,8 +482,7 @@ SceneObject* Engine::FindWithTag(std::string_view tag) {
 
 std::vector<SceneObject*> Engine::FindGameObjectsWithTag(const std::string& tag) {
   std::vector<SceneObject*> out;
-  for (Scene* s : LiveScenesActiveFirst())
-    for (auto* o : s->FindGameObjectsWithTag(tag)) out.push_back(o);
+  FindGameObjectsWithTag(std::string_view(tag), out);
   return out;
 }
 
@@ -497,6 +497,9 @@ void Engine::SendApplicationPause(bool paused) {
   w.paused = paused;
   for (size_t i = 0, n = w.comps.size(); i < n; ++i)
     if (Component* c = w.comps[i]; c && !c->destroyed_) c->OnApplicationPause(paused);
+  // A paused game may be ended without warning (put to the background, killed):
+  // the store file is made whole now, with what the pause callbacks just set.
+  if (paused) Prefs::Checkpoint();
 }
 
 void Engine::SendApplicationQuit() {

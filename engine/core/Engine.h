@@ -52,9 +52,14 @@ class Engine {
   template <class T>
   static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> out;
-    for (Scene* s : LiveScenesActiveFirst())
-      for (auto* t : s->FindObjectsOfType<T>(includeInactive)) out.push_back(t);
+    FindObjectsOfType<T>(out, includeInactive);
     return out;
+  }
+  // Clears `out` and fills it: no allocation once its capacity suffices.
+  template <class T>
+  static void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) {
+    out.clear();
+    for (Scene* s : LiveScenesActiveFirst()) s->FindObjectsOfType<T>(out, includeInactive);
   }
   static const std::vector<Scene*>& LiveScenesActiveFirst();
 

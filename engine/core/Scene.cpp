@@ -77,8 +77,7 @@ SceneObject* Scene::FindWithTag(std::string_view tag) const {
 
 std::vector<SceneObject*> Scene::FindGameObjectsWithTag(const std::string& tag) const {
   std::vector<SceneObject*> out;
-  for (auto& o : objects_)
-    if (!o->destroyed_ && o->tag() == tag && o->activeInHierarchy()) out.push_back(o.get());
+  FindGameObjectsWithTag(std::string_view(tag), out);
   return out;
 }
 

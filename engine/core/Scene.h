@@ -65,10 +65,14 @@ class Scene {
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (auto& o : objects_)
-      if (!o->destroyed_ && (includeInactive || o->activeInHierarchy()))
-        for (auto* c : o->GetComponents<T>()) out.push_back(c);
+    FindObjectsOfType<T>(out, includeInactive);
     return out;
+  }
+  // Appends to `out` (which keeps its capacity across frames).
+  template <class T>
+  void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {
+    for (auto& o : objects_)
+      if (!o->destroyed_ && (includeInactive || o->activeInHierarchy())) o->template GetComponents<T>(out);
   }
 
   template <class T>

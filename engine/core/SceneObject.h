@@ -55,9 +55,14 @@ class SceneObject : public Object {
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
+    GetComponents<T>(out);
+    return out;
+  }
+  // Appends to `out` (no allocation once its capacity suffices).
+  template <class T>
+  void GetComponents(std::vector<T*>& out) const {
     for (auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
-    return out;
   }
   // Depth first, this object included. Inactive objects are skipped unless asked.
   template <class T>
@@ -95,7 +100,7 @@ class SceneObject : public Object {
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
-    for (auto* c : GetComponents<T>()) out.push_back(c);
+    GetComponents<T>(out);
     for (auto* ch : transform_.children()) ch->object().template CollectInChildren<T>(out, includeInactive);
   }
   void Attach(std::unique_ptr<Component> c);

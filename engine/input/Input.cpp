@@ -113,7 +113,15 @@ void Input::SetLogicalKey(std::string_view k, bool down) {
   }
 }
 void Input::SetAxis(std::string_view a, float v) { S().axes[std::string(a)] = v; }
-void Input::AddAxisDelta(std::string_view a, float d) { S().deltas[std::string(a)] += d; }
+void Input::AddAxisDelta(std::string_view a, float d) {
+  // Drags add every frame: an axis seen once keeps its entry (zeroed at the end of
+  // each frame), so only the first delta of an axis allocates.
+  auto& deltas = S().deltas;
+  if (auto it = deltas.find(a); it != deltas.end())
+    it->second += d;
+  else
+    deltas.emplace(std::string(a), d);
+}
 void Input::SetButton(std::string_view b, bool down) {
   auto& s = S();
   bool& cur = s.buttons[std::string(b)];
@@ -137,7 +145,7 @@ void Input::EndFrame() {
   s.keysUp.clear();
   s.buttonsDown.clear();
   s.buttonsUp.clear();
-  s.deltas.clear();
+  for (auto& [axis, delta] : s.deltas) delta = 0;
   InputDevices::EndFrame();
 }
 

@@ -47,6 +47,10 @@ class Prefs {
   static void DeleteAll();
   // Writes pending changes now (the engine also does it at the end of each frame).
   static void Save();
+  // Saves, then copies the whole journal into the store file and empties it (the
+  // engine does it when the game pauses; during play a worker thread does it in
+  // the background, never on the frame).
+  static void Checkpoint();
 
   // The range a key's numbers must lie in. A stored value outside it reads as the
   // reader's default (with one log line) and a write outside it is refused, so such

@@ -33,6 +33,8 @@ int& BusyWaitMs() {
   static int ms = kDefaultBusyWaitMs;
   return ms;
 }
+// How long the checkpoint at a pause waits for readers of the store.
+constexpr int kPauseCheckpointWaitMs = 250;
 // A failing save is reported at most once in this many seconds (with a count).
 constexpr double kSaveReportSeconds = 10;
 
@@ -309,6 +311,8 @@ void Prefs::Close() {
   auto& s = S();
   if (s.db) {
     Save();
+    StopCheckpoints(s.db);
+    // The last connection to close copies the journal into the file and removes it.
     sqlite3_close(s.db);
   }
   s = Store{};
@@ -386,6 +390,7 @@ void Prefs::Open(const std::string& file, bool recoverDamage) {
     if (o == Outcome::Ok) {
       s.db = db;
       s.mode = StoreMode::Disk;
+      StartCheckpoints(db, file);
       return;
     }
     if (db) sqlite3_close(db);
@@ -519,6 +524,21 @@ void Prefs::Save() {
   // Keep the changes pending: the next frame tries again.
   ++s.failedSaves;
   ReportSaveFailure(err);
+}
+
+void Prefs::Checkpoint() {
+  auto& s = S();
+  if (s.mode != StoreMode::Disk) return;
+  Save();
+  // Another process reading the store (a second instance, a backup) is waited for
+  // briefly, not for the whole busy limit: pausing must not freeze the game. What
+  // is not copied now stays in the journal, safe, for the worker or the close.
+  sqlite3_busy_timeout(s.db, kPauseCheckpointWaitMs);
+  bool copied = CheckpointAll(s.db);
+  sqlite3_busy_timeout(s.db, BusyWaitMs());
+  if (!copied)
+    Log::Warning("{}: could not copy the journal into the save file now ({}); it is kept and applied later", s.file,
+                 sqlite3_errmsg(s.db));
 }
 
 std::optional<StoredValue> Prefs::ReadStored(std::string_view key) {

@@ -43,6 +43,17 @@ std::map<std::string, std::pair<double, double>, std::less<>>& Limits();
 // True when the number may be kept under `key` (finite and within its limit).
 bool InLimits(std::string_view key, double v);
 
+// Journal pages after a commit that wake the checkpoint worker.
+constexpr int kCheckpointPages = 256;
+// Checkpoints of the open store run on a worker with its own connection to `file`
+// (PrefsCheckpoint.cpp); `db` is the frame's connection. Stop before closing `db`.
+void StartCheckpoints(sqlite3* db, const std::string& file);
+void StopCheckpoints(sqlite3* db);
+// Copies the whole journal into the file and empties it, on the caller's thread.
+bool CheckpointAll(sqlite3* db);
+// Checkpoints the worker finished since the store opened (tests).
+int WorkerCheckpoints();
+
 // Reads every row of the open database into S().values; false with `why` and the
 // SQLite result code when the rows cannot be read.
 bool ReadRows(sqlite3* db, std::string& why, int& code);

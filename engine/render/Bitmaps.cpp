@@ -1,7 +1,10 @@
 #include "engine/render/Bitmaps.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -53,6 +56,34 @@ const Bitmap* BitmapLibrary::Get(const std::string& name) const {
     return e.bitmap.empty() ? nullptr : &e.bitmap;
   }
   return nullptr;
+}
+
+void BitmapLibrary::PaintAll() const {
+  std::vector<const Entry*> pending;
+  for (auto& e : items_)
+    if (e.paint) pending.push_back(&e);
+  if (pending.empty()) return;
+  std::vector<Bitmap> painted(pending.size());
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i = next++; i < pending.size(); i = next++) painted[i] = pending[i]->paint();
+  };
+  unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+  workers = std::min(workers, unsigned(pending.size()));
+  std::vector<std::thread> pool;
+  for (unsigned w = 1; w < workers; ++w) pool.emplace_back(work);
+  work();
+  for (auto& t : pool) t.join();
+  // Stored here, on the owner's thread, with the same checks as Get.
+  for (size_t i = 0; i < pending.size(); ++i) {
+    const Entry& e = *pending[i];
+    e.paint = nullptr;
+    Bitmap& b = painted[i];
+    if (b.empty() || b.pixels.size() != size_t(b.width) * size_t(b.height))
+      Log::Warning("picture '{}' painted nothing", e.name);
+    else
+      e.bitmap = std::move(b);
+  }
 }
 
 bool BitmapLibrary::Has(const std::string& name) const {

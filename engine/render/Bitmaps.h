@@ -35,6 +35,10 @@ class BitmapLibrary {
   // The picture, painted now if it was not yet; null for an unknown name or a
   // painter that made nothing.
   const Bitmap* Get(const std::string& name) const;
+  // Paints every picture not painted yet, a few at a time on worker threads
+  // (painters are pure functions of their own pixels), so a window's first frame
+  // does not paint them one by one. Call from the thread that owns the library.
+  void PaintAll() const;
   bool Has(const std::string& name) const;
   std::vector<std::string> Names() const;
   // Grows on each change so the renderer knows to upload again.

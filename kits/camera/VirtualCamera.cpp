@@ -21,19 +21,29 @@ void Prune() {
 }  // namespace
 
 std::vector<VirtualCamera*> VirtualCamera::Enabled() {
-  Prune();
   std::vector<VirtualCamera*> out;
-  for (auto& c : Registry())
-    if (c->isLive()) out.push_back(c.get());
+  Enabled(out);
   return out;
 }
 
+void VirtualCamera::Enabled(std::vector<VirtualCamera*>& out) {
+  out.clear();
+  Prune();
+  for (auto& c : Registry())
+    if (c->isLive()) out.push_back(c.get());
+}
+
+// Asked by the brain every frame: walks the registry in place, no list is built.
 VirtualCamera* VirtualCamera::Highest() {
+  Prune();
   VirtualCamera* best = nullptr;
-  for (VirtualCamera* c : Enabled())
+  for (auto& ref : Registry()) {
+    VirtualCamera* c = ref.get();
+    if (!c->isLive()) continue;
     if (!best || c->priority > best->priority ||
         (c->priority == best->priority && c->activationStamp_ > best->activationStamp_))
       best = c;
+  }
   return best;
 }
 

@@ -35,6 +35,8 @@ class VirtualCamera : public Behaviour {
 
   // Every virtual camera that is currently enabled, in no particular order.
   static std::vector<VirtualCamera*> Enabled();
+  // Clears `out` and fills it: no allocation once its capacity suffices.
+  static void Enabled(std::vector<VirtualCamera*>& out);
   // The one the brain shows: highest priority, then the most recently enabled.
   static VirtualCamera* Highest();
 

@@ -186,5 +186,20 @@ TEST_F(UpdateListTest, TagQueryIntoAListSkipsInactiveAndDestroyedObjects) {
   EXPECT_EQ(Engine::FindGameObjectsWithTag("Enemy"), found);
 }
 
+TEST_F(UpdateListTest, TypeQueryIntoAListMatchesTheReturnedOne) {
+  obj[1]->AddComponent<Ticker>("B2");  // two of a kind on one object: both found
+  obj[2]->SetActive(false);
+  std::vector<Ticker*> found = {nullptr};  // stale contents are dropped
+  Engine::FindObjectsOfType<Ticker>(found);
+  EXPECT_EQ(found, Engine::FindObjectsOfType<Ticker>());
+  ASSERT_EQ(found.size(), 3u);
+  EXPECT_EQ(found[2]->tag, "B2");
+  Engine::FindObjectsOfType<Ticker>(found, true);  // the inactive one too
+  EXPECT_EQ(found.size(), 4u);
+  DestroyImmediate(obj[1]);
+  Engine::FindObjectsOfType<Ticker>(found);
+  EXPECT_EQ(found.size(), 1u);
+}
+
 }  // namespace
 }  // namespace sc

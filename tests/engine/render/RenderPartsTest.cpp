@@ -2,6 +2,10 @@
 // renderer points, readable 3D label sizes.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <string>
+
+#include "engine/core/Log.h"
 #include "engine/render/AtlasPacker.h"
 #include "engine/render/Bitmaps.h"
 #include "engine/render/LineRenderer.h"
@@ -73,6 +77,33 @@ TEST(BitmapLibrary, RegistersReplacesAndRefusesEmpty) {
   EXPECT_EQ(painted, 1);
   lib.RegisterPainter("blank", [] { return Bitmap(); });
   EXPECT_EQ(lib.Get("blank"), nullptr) << "a painter that makes nothing gives no picture";
+}
+
+TEST(BitmapLibrary, PaintAllPaintsEachPendingPictureOnceAsGetWould) {
+  BitmapLibrary lib;
+  std::atomic<int> calls{0};
+  for (int i = 0; i < 9; ++i)
+    lib.RegisterPainter("p" + std::to_string(i), [&calls, i] {
+      ++calls;
+      return Bitmap(i + 1, 2, Bitmap::Pack(float(i) / 8, 0, 0, 1));
+    });
+  lib.RegisterPainter("blank", [] { return Bitmap(); });
+  lib.Register("ready", Bitmap(3, 3));
+  Log::ClearCaptured();
+  lib.PaintAll();
+  EXPECT_EQ(calls.load(), 9);
+  for (int i = 0; i < 9; ++i) {
+    const Bitmap* b = lib.Get("p" + std::to_string(i));
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->width, i + 1) << "each picture is its own painter's";
+    EXPECT_EQ(b->At(0, 0), Bitmap::Pack(float(i) / 8, 0, 0, 1));
+  }
+  EXPECT_EQ(lib.Get("blank"), nullptr);
+  EXPECT_TRUE(Log::Contains("picture 'blank' painted nothing"));
+  EXPECT_EQ(lib.Get("ready")->width, 3);
+  lib.PaintAll();  // nothing left to paint
+  lib.Get("p3");
+  EXPECT_EQ(calls.load(), 9);
 }
 
 class RenderComponentsTest : public test::SceneFixture {};

@@ -72,6 +72,26 @@ TEST_F(CameraBrainTest, AmongEqualPrioritiesTheLastEnabledWins) {
   EXPECT_EQ(brain->activeCamera(), a);
 }
 
+TEST_F(CameraBrainTest, EnabledListHoldsOnlyLiveCameras) {
+  VirtualCamera* a = Vcam("A", 1, {1, 0, 0}, 60);
+  VirtualCamera* b = Vcam("B", 2, {2, 0, 0}, 60);
+  VirtualCamera* c = Vcam("C", 3, {3, 0, 0}, 60);
+  Step();
+  std::vector<VirtualCamera*> live = {nullptr};  // stale contents are dropped
+  VirtualCamera::Enabled(live);
+  EXPECT_EQ(live, (std::vector<VirtualCamera*>{a, b, c}));
+  b->SetEnabled(false);
+  c->object().SetActive(false);
+  VirtualCamera::Enabled(live);
+  EXPECT_EQ(live, (std::vector<VirtualCamera*>{a}));
+  EXPECT_EQ(VirtualCamera::Enabled(), live);
+  EXPECT_EQ(VirtualCamera::Highest(), a);
+  DestroyImmediate(&a->object());
+  VirtualCamera::Enabled(live);
+  EXPECT_TRUE(live.empty());
+  EXPECT_EQ(VirtualCamera::Highest(), nullptr);
+}
+
 TEST_F(CameraBrainTest, NoLiveCameraLeavesTheMainCameraAlone) {
   VirtualCamera* v = Vcam("Only", 10, {3, 3, 3}, 50);
   Step();

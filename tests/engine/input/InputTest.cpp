@@ -1,0 +1,39 @@
+// Per-frame axis deltas (drags, the pad's aim stick) sum within a frame and are
+// gone the next, while set axes and clamping keep working beside them.
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+
+namespace sc {
+namespace {
+
+class InputTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Input::Reset(); }
+  void TearDown() override { Input::Reset(); }
+};
+
+TEST_F(InputTest, AxisDeltasSumWithinAFrameAndEndWithIt) {
+  Input::AddAxisDelta("Mouse X", 3);
+  Input::AddAxisDelta("Mouse X", 4.5f);
+  Input::AddAxisDelta("Horizontal", 0.75f);
+  Input::AddAxisDelta("Horizontal", 0.75f);
+  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 7.5f);  // mouse deltas are not clamped
+  EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 1.0f);
+  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), 0.0f);
+  Input::EndFrame();
+  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 0.0f);
+  EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0.0f);
+  // The next frame starts from zero, not from what the last one left.
+  Input::AddAxisDelta("Mouse X", -2);
+  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), -2.0f);
+  // A set axis and a delta on it add up.
+  Input::SetAxis("Vertical", 0.5f);
+  Input::AddAxisDelta("Vertical", -0.25f);
+  EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 0.25f);
+  Input::EndFrame();
+  EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 0.5f);
+}
+
+}  // namespace
+}  // namespace sc
