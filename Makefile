@@ -4,7 +4,7 @@ PRESET ?= dev
 BUILD = build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build build-clang format-check lint play test bench clean
+.PHONY: deps configure build build-clang format-check lint play test soak bench clean
 
 deps:
 	./scripts/install-deps.sh
@@ -40,6 +40,14 @@ lint: format-check configure
 test: build build-clang format-check
 	ctest --test-dir build/clang --output-on-failure -j$(JOBS) -E '^e2e\.'
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+
+# Long play stays clean: 200 kills of the campaign, the campaign under the
+# sanitizers, an hour of release loops for memory, the fuzz targets found in the
+# build folders (SOAK_KILLS, SOAK_MINUTES, FUZZ_SECONDS shorten it).
+soak: build
+	cmake --preset release >/dev/null
+	cmake --build build/release -j$(JOBS) --target steel-convoy
+	./scripts/soak.sh $(BUILD) build/release
 
 bench: PRESET = release
 bench: build

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/Autopilot.h"
+#include "app/Campaign.h"
 #include "app/FrameStats.h"
 #include "app/FrontEnd.h"
 #include "app/script/ScriptRunner.h"
@@ -165,7 +166,10 @@ int Run(const Options& o) {
     script->SetHost(std::move(host));
     AddFrameDriver([&script](float) { return script->Tick(); });
   }
-  if (o.autoplay) {
+  if (o.campaign) {
+    auto campaign = std::make_shared<Campaign>(o.campaignLoops);
+    AddFrameDriver([campaign](float) { return campaign->Tick(); });
+  } else if (o.autoplay) {
     auto pilot = std::make_shared<Autopilot>();
     AddFrameDriver([pilot](float) { return pilot->Tick(); });
   }

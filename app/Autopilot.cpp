@@ -129,7 +129,8 @@ SceneObject* NearestEnemy(Vec3 from) {
 
 int Autopilot::Tick() {
   seenThisFrame_.clear();
-  bool handled = Loading() || CloseAdCard() || OutsideGameplay() || GoOnFromPanel() || WaitAtTheLine() || ManTheGun();
+  bool handled = StoodAside() || Loading() || CloseAdCard() || OutsideGameplay() || GoOnFromPanel() ||
+                 WaitAtTheLine() || ManTheGun();
   if (!handled) DriveTheRoute();
   // A situation not looked at this frame has ended: when it comes back (the clear
   // panel of the next level) it starts its wait afresh.
@@ -162,6 +163,13 @@ bool Autopilot::TapWhenReady(const char* path, float after) {
   if (last != lastTap_.end() && Now() - last->second < tapAgainAfter) return false;
   lastTap_[path] = Now();
   return hands_.Tap(control);
+}
+
+bool Autopilot::StoodAside() {
+  if (!standAside || !standAside()) return false;
+  Enter("stood aside");
+  hands_.LetGo();
+  return true;
 }
 
 bool Autopilot::Loading() {

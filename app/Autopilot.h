@@ -3,6 +3,7 @@
 // inputs as a person. Each frame it looks at the screen and takes the first rule
 // that applies:
 //
+//   0. the campaign has the controls      hands off (standAside)
 //   1. a scene is loading                 hands off
 //   2. a full-screen ad card is up        tap its close control once it shows
 //   3. not in the gameplay scene          hands off (the menu is the player's)
@@ -19,6 +20,7 @@
 // the enemies tagged "Enemy", which panels are up) but never moves an object or
 // calls a game operation: AutopilotHands is its only way to act.
 #include <deque>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -43,6 +45,9 @@ class Autopilot {
   float tapAgainAfter = 1.0f;
   // Seconds between two shots of a gun that fires one round per tap.
   float shotInterval = 0.8f;
+  // The campaign (--campaign) answers some screens itself: while this says so the
+  // pilot keeps its hands off.
+  std::function<bool()> standAside;
 
   // One frame, before the engine steps; always -1 (the pilot never ends a run).
   Autopilot() { yaw_.wraps = true; }
@@ -54,6 +59,7 @@ class Autopilot {
   const RouteFollower& route() const { return follower_; }
 
  private:
+  bool StoodAside();
   bool Loading();
   bool CloseAdCard();
   bool OutsideGameplay();

@@ -66,6 +66,9 @@ bool ParseOptions(int argc, char** argv, Options& o, int& exitCode) {
   cli.add_option("--scene", o.scene, "first scene, by name or build index")->check(Check(CheckScene, "SCENE"));
   cli.add_option("--script", o.script, "input script")->check(CLI::ExistingFile);
   cli.add_flag("--autoplay", o.autoplay, "the built-in pilot plays every level that starts");
+  cli.add_flag("--campaign", o.campaign, "the pilot plays the whole game through the menus (implies --autoplay)");
+  cli.add_option("--campaign-loops", o.campaignLoops, "passes of the campaign; 0 plays on until the run is stopped")
+      ->check(CLI::NonNegativeNumber);
   cli.add_flag("--offline", o.offline, "report no network");
   cli.add_flag("--dump-prefs", o.dumpPrefs, "print every stored key as JSON on exit");
   cli.add_option("--screenshot", o.screenshot, "save a PNG of the last frame (window mode)");
@@ -101,6 +104,7 @@ bool ParseOptions(int argc, char** argv, Options& o, int& exitCode) {
     return false;
   }
   o.seedGiven = seed->count() > 0;
+  if (o.campaign) o.autoplay = true;
   o.checkLevels = check->count() > 0;
   return true;
 }

@@ -15,6 +15,10 @@ struct Options {
   std::string scene;  // name or build index; empty: the splash
   std::string script;
   bool autoplay = false;
+  // The whole game through the menus (implies autoplay); passes of it (0: until
+  // the run is stopped).
+  bool campaign = false;
+  int campaignLoops = 1;
   bool offline = false;
   bool dumpPrefs = false;
   std::string screenshot;

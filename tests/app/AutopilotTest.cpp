@@ -415,6 +415,23 @@ TEST_F(AutopilotTest, TheLastLevelsClearPanelGoesBackToTheMenu) {
   EXPECT_EQ(menu, 1);
 }
 
+TEST_F(AutopilotTest, KeepsItsHandsOffWhileTheCampaignHasTheControls) {
+  SceneObject* panel = &ui::FullPanel(scene(), canvas, "ClearPanel")->object();
+  int next = 0;
+  ui::MakeButton(scene(), panel, "NextButton", "NEXT", ui::anchor::Center, {300, -335}, {270, 120})->onClick.Add([&] {
+    ++next;
+  });
+  bool campaignHasIt = true;
+  Autopilot pilot;
+  pilot.standAside = [&] { return campaignHasIt; };
+  Fly(pilot, 4);
+  EXPECT_EQ(next, 0) << "the campaign answers this panel";
+  EXPECT_EQ(pilot.situation(), "stood aside");
+  campaignHasIt = false;
+  Fly(pilot, 3);
+  EXPECT_EQ(next, 1) << "handed back, the pilot reads the panel afresh and taps on";
+}
+
 TEST_F(AutopilotTest, ClosesAnAdCardOnceItsCloseControlShows) {
   SceneObject* ads = ui::MakeCanvas(scene(), "AdsController", 100);
   SceneObject* card = &ui::FullPanel(scene(), ads, "AdCard")->object();
