@@ -105,7 +105,7 @@ MaterialRef TrackMaterial();
 MaterialRef WaterMaterial();
 
 enum class TankKind { Scout, Medium, Heavy, Desert };
-enum class BuildingKind { Barracks, House, Hangar, WatchTower, FuelTank };
+enum class BuildingKind { Barracks, House, Hangar, WatchTower, FuelTank, Church, Well };
 enum class TreeKind { Pine, Round };
 enum class RoadPiece { Straight, Corner, Junction, Bridge };
 

@@ -123,6 +123,52 @@ MeshRef FuelTankMesh() {
   });
 }
 
+// The village church: a whitewashed nave (door at +z) with a bell tower and spire
+// over the door end, 8 m x 18 m, the spire's tip 19 m up.
+MeshRef ChurchMesh() {
+  return Cached("church", [](MeshBuilder& b) {
+    b.SetColor(Color::Hex(0x9A9384));
+    b.AddBox({0, 0.2f, 0}, {8.6f, 0.4f, 18.6f});
+    b.SetColor(Color::Hex(0xE6E0CF));
+    b.AddBox({0, 3, -1}, {8, 6, 16});
+    b.AddBox({0, 5.5f, 7}, {4.4f, 11, 4.4f});  // the tower, over the door
+    b.SetColor(Color::Hex(0x6B4A2E));
+    b.AddBox({0, 1.5f, 9.22f}, {1.8f, 3, 0.06f});
+    b.SetColor(Color::Hex(0x37454F));
+    for (float z : {-6.0f, -2.0f, 2.0f}) {
+      b.AddBox({4.02f, 3.4f, z}, {0.06f, 2.6f, 1.1f});
+      b.AddBox({-4.02f, 3.4f, z}, {0.06f, 2.6f, 1.1f});
+    }
+    b.AddBox({0, 9, 9.22f}, {1.2f, 1.6f, 0.06f});  // the belfry opening
+    b.SetColor(Color::Hex(0x5C5F66));
+    b.SetTransform({0, 0, -1});  // over the nave, which sits 1 m back
+    GableRoof(b, 8, 16, 6, 3, 0.4f);
+    b.ResetTransform();
+    b.SetColor(Color::Hex(0x4E535A));
+    b.AddCone({0, 11, 7}, 3.0f, 0.05f, 8, 4);
+    b.SetColor(paint::Gold);
+    b.AddBox({0, 19.6f, 7}, {0.12f, 1.2f, 0.12f});
+    b.AddBox({0, 19.8f, 7}, {0.7f, 0.12f, 0.12f});
+  });
+}
+
+// The village well: a round stone wall, two posts, a little roof and a bucket.
+MeshRef WellMesh() {
+  return Cached("well", [](MeshBuilder& b) {
+    b.SetColor(Color::Hex(0x8E887C));
+    b.AddCylinder({0, 0.45f, 0}, 1.2f, 0.9f, 10);
+    b.SetColor(Color::Hex(0x2A3A44));
+    b.AddCylinder({0, 0.91f, 0}, 0.9f, 0.02f, 10);
+    b.SetColor(paint::Bark);
+    for (float x : {-1.0f, 1.0f}) b.AddBox({x, 1.6f, 0}, {0.16f, 2.2f, 0.16f});
+    b.AddCylinder({0, 2.2f, 0}, 0.1f, 2.0f, 6, 0);
+    b.SetColor(Color::Hex(0xA2472E));
+    GableRoof(b, 1.8f, 1.6f, 2.6f, 0.7f, 0.25f);
+    b.SetColor(paint::SteelDark);
+    b.AddCylinder({0, 1.6f, 0}, 0.18f, 0.3f, 6);
+  });
+}
+
 MeshRef PineMesh() {
   return Cached("pine", [](MeshBuilder& b) {
     b.SetColor(paint::Bark);
@@ -193,6 +239,12 @@ SceneObject* MakeBuilding(Scene& s, BuildingKind kind, Transform* parent) {
       break;
     case BuildingKind::FuelTank:
       name = "FuelTank", m = FuelTankMesh();
+      break;
+    case BuildingKind::Church:
+      name = "Church", m = ChurchMesh();
+      break;
+    case BuildingKind::Well:
+      name = "Well", m = WellMesh();
       break;
   }
   SceneObject* root = Node(s, parent, name);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/art/Art.h"
+#include "content/world/WorldKit.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/nav/NavMesh.h"
@@ -17,33 +18,28 @@
 namespace sc::content {
 namespace {
 
-// A tiny deterministic generator: the map looks the same on every run and does not
-// take numbers from the game's random sequence.
-struct Scatter {
-  unsigned state;
-  float Next() {
-    state = state * 1664525u + 1013904223u;
-    return float(state >> 8) / float(1u << 24);
-  }
-  float Range(float a, float b) { return a + (b - a) * Next(); }
-};
-
-// The river runs west to east across the south of the map and passes under the
-// main road's bridge.
-const std::vector<Vec2> kRiver{{-450, -150}, {-250, -175}, {-80, -160}, {0, -165},
-                               {120, -150},  {260, -125},  {450, -140}};
-
 // The relief: round hills and the eastern ridge the aircraft come over (frustums of
-// ground, solid to vehicles), and the anti-aircraft emplacement's mound. All stand
-// clear of the roads, so every road stays at ground level.
+// ground, solid to vehicles), low rolling hills, and the anti-aircraft emplacement's
+// mound. All stand clear of the roads, so every road stays at ground level.
 struct Hill {
   Vec2 at;
   float baseRadius, topRadius, height;
 };
 const Hill kHills[] = {
-    {{395, -60}, 50, 12, 30},   {{400, 20}, 45, 10, 38},    {{395, 100}, 40, 12, 26},  {{400, 180}, 48, 10, 40},
-    {{395, 260}, 42, 12, 30},   {{400, 340}, 46, 10, 34},   {{-380, 385}, 60, 16, 32}, {{-220, 405}, 45, 14, 22},
-    {{-400, -300}, 50, 14, 24}, {{-170, -330}, 38, 12, 16}, {{120, -390}, 45, 12, 20},
+    {{395, -60}, 50, 12, 30},
+    {{400, 20}, 45, 10, 38},
+    {{395, 100}, 40, 12, 26},
+    {{400, 180}, 48, 10, 40},
+    {{395, 260}, 42, 12, 30},
+    {{400, 340}, 46, 10, 34},
+    {{-380, 385}, 60, 16, 32},
+    {{-220, 405}, 45, 14, 22},
+    {{-400, -300}, 50, 14, 24},
+    {{-170, -330}, 38, 12, 16},
+    {{120, -390}, 45, 12, 20},
+    // Low rolling hills a vehicle can drive over.
+    {{90, -60}, 40, 20, 5},
+    {{-60, 130}, 32, 15, 5},
 };
 // The anti-aircraft emplacement's mound: the gun stands on its flat top.
 constexpr Hill kGunMound{{220, -180}, 34, 15, 6};
@@ -54,66 +50,7 @@ bool OnHill(Vec3 p, float margin) {
   return glm::length(Vec2(p.x, p.z) - kGunMound.at) < kGunMound.baseRadius + margin;
 }
 
-float DistanceToSegment(Vec3 p, const RoadSpan& r) {
-  Vec3 a{r.from.x, 0, r.from.z}, b{r.to.x, 0, r.to.z}, q{p.x, 0, p.z};
-  Vec3 ab = b - a;
-  float t = math::Clamp01(glm::dot(q - a, ab) / glm::dot(ab, ab));
-  return glm::length(q - (a + ab * t));
-}
-
-bool NearRiver(Vec3 p, float margin) {
-  for (size_t i = 0; i + 1 < kRiver.size(); ++i) {
-    RoadSpan span{{kRiver[i].x, 0, kRiver[i].y}, {kRiver[i + 1].x, 0, kRiver[i + 1].y}};
-    if (DistanceToSegment(p, span) < 8 + margin) return true;
-  }
-  return false;
-}
-
-bool NearRoad(Vec3 p, float margin) {
-  for (const RoadSpan& r : RoadNetwork())
-    if (DistanceToSegment(p, r) < kRoadWidth * 0.5f + margin) return true;
-  return false;
-}
-
-void Place(SceneObject* o, Vec3 pos, float yaw = 0) {
-  if (o) o->transform().SetPositionAndRotation(pos, math::Euler(0, yaw, 0));
-}
-
-// Grows `lo`/`hi` (in `root`'s space) by the meshes below `o`.
-void GrowBounds(const Transform& root, const SceneObject& o, Vec3& lo, Vec3& hi) {
-  if (auto* r = o.GetComponent<MeshRenderer>(); r && r->mesh && !r->mesh->vertices.empty()) {
-    Vec3 a = r->mesh->boundsMin(), b = r->mesh->boundsMax();
-    for (int i = 0; i < 8; ++i) {
-      Vec3 corner{(i & 1) ? b.x : a.x, (i & 2) ? b.y : a.y, (i & 4) ? b.z : a.z};
-      Vec3 p = root.InverseTransformPoint(o.transform().TransformPoint(corner));
-      lo = glm::min(lo, p);
-      hi = glm::max(hi, p);
-    }
-  }
-  for (Transform* c : o.transform().children()) GrowBounds(root, c->object(), lo, hi);
-}
-
-// A box collider around a whole model (buildings, props, rocks): the vehicles
-// bump into it instead of driving through.
-SceneObject* Solid(SceneObject* o, float shrink = 0.9f) {
-  if (!o) return o;
-  Vec3 lo(1e9f), hi(-1e9f);
-  GrowBounds(o->transform(), *o, lo, hi);
-  if (lo.x > hi.x) return o;
-  auto* box = o->AddComponent<BoxCollider>();
-  box->center = (lo + hi) * 0.5f;
-  box->size = (hi - lo) * Vec3(shrink, 1, shrink);
-  return o;
-}
-
-// A tree stops a vehicle at its trunk; the canopy above is not in the way.
-SceneObject* Trunk(SceneObject* o) {
-  if (!o) return o;
-  auto* box = o->AddComponent<BoxCollider>();
-  box->center = {0, 1.5f, 0};
-  box->size = {0.8f, 3, 0.8f};
-  return o;
-}
+bool NearRoad(Vec3 p, float margin) { return DistanceToRoadEdge(p, true) < margin; }
 
 SceneObject* Ground(Scene& s, Transform* parent) {
   MeshBuilder b("ground");
@@ -135,24 +72,23 @@ SceneObject* Ground(Scene& s, Transform* parent) {
   return g;
 }
 
-SceneObject* Roads(Scene& s, Transform* parent) {
-  MeshBuilder b("roads");
-  for (const RoadSpan& r : RoadNetwork()) {
-    Vec3 d = r.to - r.from;
-    float len = glm::length(d);
-    float yaw = std::atan2(d.x, d.z) * math::Rad2Deg;
-    Vec3 mid = (r.from + r.to) * 0.5f;
-    b.SetTransform(mid, math::Euler(0, yaw, 0));
-    b.SetColor(art::paint::Asphalt);
-    b.AddBox({0, 0.02f, 0}, {kRoadWidth, 0.04f, len});
-    // Dashed centre line and the two edge lines.
-    b.SetColor(art::paint::White);
-    for (float z = -len * 0.5f + 3; z < len * 0.5f - 3; z += 9) b.AddBox({0, 0.045f, z}, {0.25f, 0.01f, 4});
-    b.SetColor(art::paint::Khaki);
-    b.AddBox({kRoadWidth * 0.5f - 0.4f, 0.045f, 0}, {0.2f, 0.01f, len});
-    b.AddBox({-kRoadWidth * 0.5f + 0.4f, 0.045f, 0}, {0.2f, 0.01f, len});
+// One textured ribbon per road (markings come with the "road" texture). The roads
+// listed first (the trunk roads) sit a few millimetres above the later ones, so at
+// a junction the through road's markings run on across the mouth of the side road.
+void Roads(Scene& s, Transform* parent) {
+  SceneObject* roads = s.CreateObject("Roads", parent);
+  const auto& network = RoadNetwork();
+  float lift = 0.006f * float(network.size());
+  for (const RoadLine& r : network) {
+    std::vector<Vec3> line = r.points;
+    if (r.loop && !line.empty()) line.push_back(line.front());
+    for (Vec3& p : line) p.y += lift;
+    lift -= 0.006f;
+    bool dirt = r.surface == Surface::Dirt;
+    SceneObject* o = art::MeshObject(s, &roads->transform(), r.name, art::RoadStripMesh(line, r.width),
+                                     dirt ? art::paint::Dirt : colors::White);
+    o->GetComponent<MeshRenderer>()->texture = dirt ? "dirt" : "road";
   }
-  return art::MeshObject(s, parent, "Roads", b.Build());
 }
 
 void Base(Scene& s, Transform* parent) {
@@ -171,103 +107,97 @@ void Base(Scene& s, Transform* parent) {
   for (int i = 0; i < 4; ++i) Place(Solid(art::MakeProp(s, art::templates::OilDrum, t)), {20.0f + i * 1.2f, 0, 12});
 }
 
-void Village(Scene& s, Transform* parent) {
-  SceneObject* village = s.CreateObject("Village", parent);
-  Transform* t = &village->transform();
-  Scatter rnd{11};
-  for (float x = 50; x <= 270; x += 36) {
-    Place(Solid(art::MakeBuilding(s, art::BuildingKind::House, t)), {x, 0, 100 + 17}, 180 + rnd.Range(-8, 8));
-    Place(Solid(art::MakeBuilding(s, art::BuildingKind::House, t)), {x + 14, 0, 100 - 17}, rnd.Range(-8, 8));
-  }
+// The woods: dense stands of trees, and single trees over the open country.
+struct Wood {
+  Vec2 at;
+  float radius;
+  int trees;
+  float pines;  // share of pines
+};
+const Wood kWoods[] = {
+    {{-175, 55}, 72, 110, 0.7f},   // the west woods between the depot road and the range road
+    {{-250, -235}, 62, 70, 0.8f},  // the south-west woods the south track runs into
+    {{185, 285}, 48, 45, 0.4f},    // the circuit's infield
+    {{100, -245}, 45, 40, 0.5f},   // between the river and the quarry road
+    {{-120, 300}, 40, 30, 0.9f},   // north of the tank range
+};
+
+// Where nothing grows: the roads and the water, the hills, the base, the tank
+// range's ground, the emplacement, the quarry, the depot and the village.
+bool KeepClear(Vec3 p, float roadMargin) {
+  if (NearRoad(p, roadMargin) || NearRiver(p, 3) || OnHill(p, 2)) return true;
+  if (std::abs(p.x) < 70 && std::abs(p.z) < 60) return true;            // the base
+  if (p.x < -120 && p.x > -330 && p.z > 140 && p.z < 280) return true;  // the tank range
+  if (glm::length(Vec2(p.x - 220, p.z + 190)) < 60) return true;        // the emplacement
+  if (p.x > 250 && p.z < -240) return true;                             // the quarry
+  if (p.x < -240 && p.z < -50 && p.z > -140) return true;               // the depot
+  if (p.x > 20 && p.x < 300 && p.z > -10 && p.z < 130) return true;     // the village
+  return false;
 }
 
 void Nature(Scene& s, Transform* parent) {
   SceneObject* nature = s.CreateObject("Nature", parent);
   Transform* t = &nature->transform();
   Scatter rnd{3};
+  auto tree = [&](Vec3 p, float pines) {
+    bool pine = rnd.Next() < pines;
+    float height = rnd.Range(5, 10), yaw = rnd.Range(0, 360);
+    Place(Trunk(art::MakeTree(s, pine ? art::TreeKind::Pine : art::TreeKind::Round, t, height)), p, yaw);
+  };
+  for (const Wood& w : kWoods) {
+    int planted = 0;
+    for (int i = 0; i < w.trees * 3 && planted < w.trees; ++i) {
+      float a = rnd.Range(0, 2 * math::Pi), r = w.radius * std::sqrt(rnd.Next());
+      Vec3 p{w.at.x + r * std::cos(a), 0, w.at.y + r * std::sin(a)};
+      if (KeepClear(p, 5)) continue;
+      tree(p, w.pines);
+      ++planted;
+    }
+  }
   int trees = 0;
-  for (int i = 0; i < 600 && trees < 170; ++i) {
-    Vec3 p{rnd.Range(-420, 420), 0, rnd.Range(-420, 420)};
-    // Keep the roads, the base, the tank range and the gun position clear.
-    if (NearRoad(p, 9) || NearRiver(p, 3) || OnHill(p, 2) || (std::abs(p.x) < 70 && std::abs(p.z) < 60)) continue;
-    if (p.x < -120 && p.x > -330 && p.z > 140 && p.z < 330) continue;
-    if (p.x > 150 && p.z < -60 && p.z > -300) continue;
-    if (p.x > 250 && p.z < -240) continue;                         // the quarry
-    if (p.x < -240 && p.z < -50 && p.z > -140) continue;           // the depot
-    if (p.x > -75 && p.x < -5 && p.z > -35 && p.z < 65) continue;  // the base compound
-    bool pine = rnd.Next() < 0.6f;
-    Place(Trunk(art::MakeTree(s, pine ? art::TreeKind::Pine : art::TreeKind::Round, t, rnd.Range(5, 10))), p,
-          rnd.Range(0, 360));
+  for (int i = 0; i < 400 && trees < 90; ++i) {
+    Vec3 p{rnd.Range(-430, 430), 0, rnd.Range(-430, 430)};
+    if (KeepClear(p, 9)) continue;
+    tree(p, 0.5f);
     ++trees;
   }
   for (int i = 0; i < 40; ++i) {
     Vec3 p{rnd.Range(-420, 420), 0, rnd.Range(-420, 420)};
-    if (NearRoad(p, 6) || NearRiver(p, 2) || OnHill(p, 0)) continue;
-    Place(Solid(art::MakeRock(s, t, rnd.Range(1, 3.5f), 1 + static_cast<unsigned>(i)), 0.8f), p, rnd.Range(0, 360));
+    float size = rnd.Range(1, 3.5f), yaw = rnd.Range(0, 360);
+    if (KeepClear(p, 6)) continue;
+    Place(Solid(art::MakeRock(s, t, size, 1 + static_cast<unsigned>(i)), 0.8f), p, yaw);
   }
 }
 
-// A strip of ground mesh along a polyline (rivers, dirt tracks): `width` metres
-// across, `y` above the ground so it draws over the grass.
-void Strip(MeshBuilder& b, const std::vector<Vec2>& points, float width, float y) {
-  for (size_t i = 0; i + 1 < points.size(); ++i) {
-    Vec2 a = points[i], c = points[i + 1], d = c - a;
-    float len = glm::length(d);
-    b.SetTransform({(a.x + c.x) * 0.5f, 0, (a.y + c.y) * 0.5f},
-                   math::Euler(0, std::atan2(d.x, d.y) * math::Rad2Deg, 0));
-    b.AddBox({0, y, 0}, {width, 0.02f, len + width * 0.5f});
-  }
-  b.SetTransform({0, 0, 0}, math::Euler(0, 0, 0));
-}
-
-// The dirt tracks lead from the roads to the quarry and round the forest (flat
-// paint on the ground, like the river: the map has no relief yet).
-const std::vector<std::vector<Vec2>> kDirtTracks{
-    {{0, -220}, {90, -240}, {200, -270}, {280, -340}},          // main road to the quarry
-    {{0, 230}, {60, 260}, {150, 250}, {240, 290}, {300, 100}},  // the forest loop back to the village
-    {{-300, 200}, {-330, 120}, {-300, -100}},                   // behind the tank range to the west road
-};
-
-void WaterAndTracks(Scene& s, Transform* parent) {
-  MeshBuilder b("river-tracks");
-  b.SetColor(Color::Hex(0x3D6F9E));
-  Strip(b, kRiver, 16, 0.012f);
-  b.SetColor(art::paint::Dirt);
-  for (const auto& track : kDirtTracks) Strip(b, track, 5, 0.014f);
-  // The quarry floor and the desert edge in the south-east corner.
+// The quarry floor and the desert edge in the south-east corner.
+void Zones(Scene& s, Transform* parent) {
+  MeshBuilder b("zones");
   b.SetColor(art::paint::Sand);
   b.AddBox({360, 0.016f, -370}, {180, 0.02f, 160});
   b.SetColor(art::paint::DesertTan);
   b.AddBox({400, 0.018f, -250}, {100, 0.02f, 80});
-  art::MeshObject(s, parent, "RiverAndTracks", b.Build());
+  art::MeshObject(s, parent, "QuarryAndDesert", b.Build());
+}
 
-  // The main road's bridge: a concrete deck over the water and a railing each side.
-  MeshBuilder br("bridge");
-  br.SetColor(art::paint::Grey);
-  br.AddBox({0, 0.015f, -165}, {kRoadWidth + 2, 0.03f, 24});
-  br.SetColor(art::paint::White);
-  for (float side : {-1.0f, 1.0f}) {
-    br.AddBox({side * (kRoadWidth * 0.5f + 0.6f), 0.9f, -165}, {0.3f, 0.12f, 24});
-    for (float z = -176; z <= -154; z += 4)
-      br.AddBox({side * (kRoadWidth * 0.5f + 0.6f), 0.45f, z}, {0.25f, 0.9f, 0.25f});
-  }
-  SceneObject* bridge = art::MeshObject(s, parent, "Bridge", br.Build());
-  for (float side : {-1.0f, 1.0f}) {
-    auto* rail = bridge->AddComponent<BoxCollider>();
-    rail->center = {side * (kRoadWidth * 0.5f + 0.6f), 0.5f, -165};
-    rail->size = {0.4f, 1.0f, 24};
-  }
+// Slopes a vehicle can climb; gentler hills are part of the navmesh, steeper ones
+// are walls to it as they are to the vehicles.
+constexpr float kDrivableSlope = 25;  // degrees
+
+bool Drivable(const Hill& h) {
+  return std::atan2(h.height, h.baseRadius - h.topRadius) * math::Rad2Deg <= kDrivableSlope;
+}
+
+void AddHill(MeshBuilder& b, const Hill& h) {
+  b.AddCone({h.at.x, -0.2f, h.at.y}, h.baseRadius, h.topRadius, h.height + 0.2f, 12);
 }
 
 // Every hill in one mesh and one mesh collider on the ground layer.
 void Relief(Scene& s, Transform* parent) {
   MeshBuilder b("relief");
-  auto add = [&b](const Hill& h, Color side) {
-    b.SetColor(side);
-    b.AddCone({h.at.x, -0.2f, h.at.y}, h.baseRadius, h.topRadius, h.height + 0.2f, 12);
-  };
-  for (const Hill& h : kHills) add(h, art::paint::Grass);
-  add(kGunMound, art::paint::Dirt);
+  b.SetColor(art::paint::Grass);
+  for (const Hill& h : kHills) AddHill(b, h);
+  b.SetColor(art::paint::Dirt);
+  AddHill(b, kGunMound);
   // The quarry's cut face along its north side.
   b.SetColor(art::paint::Grey);
   for (int i = 0; i < 5; ++i) b.AddTaperedBox({300.0f + 32 * float(i), 4, -292}, {32, 8, 10}, {1, 0.4f});
@@ -275,24 +205,6 @@ void Relief(Scene& s, Transform* parent) {
   SceneObject* relief = art::MeshObject(s, parent, "Relief", mesh);
   relief->SetLayer(Layers::Ground);
   relief->AddComponent<MeshCollider>()->mesh = mesh;
-}
-
-// A fence line from `a` to `b` on the ground: posts every 3 m and two rails, one
-// collider along it.
-void Fence(Scene& s, Transform* parent, Vec2 a, Vec2 b) {
-  MeshBuilder m("fence");
-  Vec2 d = b - a;
-  float len = glm::length(d);
-  m.SetColor(art::paint::SteelDark);
-  for (float t = 0; t <= len; t += 3) m.AddBox({0, 1, t - len * 0.5f}, {0.15f, 2, 0.15f});
-  m.SetColor(art::paint::Steel);
-  m.AddBox({0, 1.8f, 0}, {0.06f, 0.08f, len});
-  m.AddBox({0, 0.9f, 0}, {0.06f, 0.08f, len});
-  SceneObject* f = art::MeshObject(s, parent, "Fence", m.Build());
-  Place(f, {(a.x + b.x) * 0.5f, 0, (a.y + b.y) * 0.5f}, std::atan2(d.x, d.y) * math::Rad2Deg);
-  auto* box = f->AddComponent<BoxCollider>();
-  box->center = {0, 1, 0};
-  box->size = {0.3f, 2, len};
 }
 
 void Landmarks(Scene& s, Transform* parent) {
@@ -304,17 +216,29 @@ void Landmarks(Scene& s, Transform* parent) {
   Fence(s, t, {-12, 60}, {-70, 60});
   Fence(s, t, {-70, 60}, {-70, -30});
   Fence(s, t, {-70, -30}, {-12, -30});
-  Place(art::MakeBarrierGate(s, t, 14), {-12, 0, 5}, 90);
+  // The barrier stands open: the base drive runs through it to the hangar.
+  SceneObject* gate = art::MakeBarrierGate(s, t, 14);
+  Place(gate, {-12, 0, 5}, 90);
+  if (Transform* bar = gate->transform().Find("Bar")) bar->SetLocalRotation(math::Euler(0, 0, 80));
 
-  // The depot at the west road's end: fuel, crates and parked trucks.
+  // The depot at the west road's end: a concrete yard with its warehouse, fuel,
+  // crates and parked trucks.
   SceneObject* depot = s.CreateObject("Depot", parent);
   t = &depot->transform();
+  MeshBuilder yard("depot-yard");
+  yard.SetColor(Color::Hex(0x9A968C));
+  yard.AddBox({-275, 0.02f, -103}, {70, 0.04f, 66});
+  yard.SetColor(art::paint::SignalOrange);
+  for (int i = 0; i < 6; ++i) yard.AddBox({-296.0f + 8 * float(i), 0.05f, -118}, {0.25f, 0.02f, 10});
+  art::MeshObject(s, t, "Yard", yard.Build());
+  Place(Solid(art::MakeBuilding(s, art::BuildingKind::Hangar, t)), {-275, 0, -146});
+  Place(Solid(art::MakeBuilding(s, art::BuildingKind::WatchTower, t)), {-244, 0, -70});
   for (int i = 0; i < 3; ++i)
     Place(Solid(art::MakeBuilding(s, art::BuildingKind::FuelTank, t)), {-290.0f + 14 * float(i), 0, -75});
   for (int i = 0; i < 3; ++i) Place(Solid(art::MakeTruck(s, t)), {-290.0f + 8 * float(i), 0, -126}, 180);
   for (int i = 0; i < 8; ++i)
     Place(Solid(art::MakeProp(s, art::templates::Crate, t)),
-          {-250.0f + 1.7f * float(i % 4), 1.6f * float(i / 4), -122});
+          {-250.0f + 1.7f * float(i % 4), i < 4 ? 0.0f : 1.6f, -122});  // two layers
   for (int i = 0; i < 6; ++i)
     Place(Solid(art::MakeProp(s, art::templates::OilDrum, t)), {-240.0f + 1.2f * float(i), 0, -78});
 
@@ -337,6 +261,34 @@ void Landmarks(Scene& s, Transform* parent) {
     boards.AddBox({-227.85f, 2, z}, {0.05f, 1, 1});
   }
   art::MeshObject(s, t, "Targets", boards.Build());
+  // The earth bank that catches the shells, open where the road runs on.
+  for (float z : {166.0f, 234.0f}) {
+    MeshBuilder bank("range-bank");
+    bank.SetColor(art::paint::Dirt);
+    bank.AddTaperedBox({0, 2.5f, 0}, {12, 5, 58}, {0.35f, 0.95f});
+    Place(Solid(art::MeshObject(s, t, "RangeBank", bank.Build()), 1.0f), {-250, 0, z});
+  }
+  // Red flags either side of the firing line, and distance boards along the range
+  // (one black bar per 50 m from the firing line), south of the line of fire.
+  MeshBuilder marks("range-marks");
+  for (float z : {188.0f, 217.0f}) {
+    marks.SetColor(art::paint::Steel);
+    marks.AddBox({-70, 3, z}, {0.15f, 6, 0.15f});
+    marks.SetColor(art::paint::Red);
+    marks.AddBox({-70, 5.3f, z + 0.8f}, {0.05f, 1.1f, 1.6f});
+  }
+  for (int k = 1; k <= 3; ++k) {
+    float x = -70.0f - 50 * float(k);
+    marks.SetColor(art::paint::White);
+    marks.AddBox({x, 1.4f, 178}, {2.4f, 1.6f, 0.1f});
+    marks.SetColor(art::paint::SteelDark);
+    marks.AddBox({x, 0.3f, 178}, {0.12f, 0.6f, 0.12f});
+    for (int bar = 0; bar < k; ++bar)
+      marks.AddBox({x - 0.6f * float(k - 1) * 0.5f + 0.6f * float(bar), 1.4f, 177.94f}, {0.3f, 1.1f, 0.02f});
+  }
+  art::MeshObject(s, t, "RangeMarks", marks.Build());
+  Place(Solid(art::MakeProp(s, art::templates::Sandbags, t)), {-82, 0, 184}, 0);
+  Place(Solid(art::MakeProp(s, art::templates::Sandbags, t)), {-86, 0, 184}, 0);
 
   // The anti-aircraft emplacement: a ring of sandbags round the gun's position.
   SceneObject* aa = s.CreateObject("AAEmplacement", parent);
@@ -348,43 +300,63 @@ void Landmarks(Scene& s, Transform* parent) {
     Place(Solid(art::MakeProp(s, art::templates::Sandbags, t)), p, a + 90);
   }
   Place(Solid(art::MakeBuilding(s, art::BuildingKind::WatchTower, t)), {268, 0, -218});
+  // Ammunition by the way in, and a store at the mound's foot by the road's end.
+  for (int i = 0; i < 4; ++i)
+    Place(Solid(art::MakeProp(s, art::templates::Crate, t)),
+          {212.5f + 1.6f * float(i % 2), kGunMound.height, i < 2 ? -190.5f : -192.1f});
+  Place(Solid(art::MakeBuilding(s, art::BuildingKind::Barracks, t)), {262, 0, -150}, 30);
 
   // The quarry: a scatter of big rocks along the sand.
   SceneObject* quarry = s.CreateObject("Quarry", parent);
   t = &quarry->transform();
   Scatter rnd{21};
-  for (int i = 0; i < 18; ++i)
-    Place(Solid(art::MakeRock(s, t, rnd.Range(3, 8), 100 + static_cast<unsigned>(i)), 0.8f),
-          {rnd.Range(290, 440), 0, rnd.Range(-440, -300)}, rnd.Range(0, 360));
+  for (int i = 0; i < 18; ++i) {
+    Vec3 p{rnd.Range(290, 440), 0, rnd.Range(-440, -300)};
+    float size = rnd.Range(3, 8), yaw = rnd.Range(0, 360);
+    if (NearRoad(p, size)) continue;  // the quarry road runs in among them
+    Place(Solid(art::MakeRock(s, t, size, 100 + static_cast<unsigned>(i)), 0.8f), p, yaw);
+  }
 }
 
 }  // namespace
-
-const std::vector<RoadSpan>& RoadNetwork() {
-  static const std::vector<RoadSpan> roads = {
-      {{0, 0, -300}, {0, 0, 300}},      // main road
-      {{0, 0, 100}, {300, 0, 100}},     // east road, through the village
-      {{-300, 0, -100}, {0, 0, -100}},  // west road
-      {{-300, 0, 200}, {0, 0, 200}},    // north road, past the tank range
-  };
-  return roads;
-}
 
 bool BakeGameplayNavMesh(Scene& s) {
   std::vector<NavMeshBuildSource> sources;
   MeshBuilder ground("nav-ground");
   ground.AddBox({0, -0.5f, 0}, {kMapSize, 1.0f, kMapSize});
   sources.push_back({ground.Build(), Mat4(1.0f), NavAreas::Walkable});
-  bool first = true;
-  for (const RoadSpan& r : RoadNetwork()) {
-    Vec3 d = r.to - r.from;
-    MeshBuilder road("nav-road");
-    road.SetTransform((r.from + r.to) * 0.5f, math::Euler(0, std::atan2(d.x, d.z) * math::Rad2Deg, 0));
-    road.AddBox({0, 0.02f, 0}, {kRoadWidth, 0.04f, glm::length(d)});
-    sources.push_back({road.Build(), Mat4(1.0f), first ? NavAreas::Road : NavAreas::CoinArea});
-    first = false;
+  // The hills a vehicle can drive up (the emplacement's mound among them).
+  MeshBuilder hills("nav-hills");
+  for (const Hill& h : kHills)
+    if (Drivable(h)) AddHill(hills, h);
+  AddHill(hills, kGunMound);
+  sources.push_back({hills.Build(), Mat4(1.0f), NavAreas::Walkable});
+  // Roads lie on the ground: where two overlap the higher area number wins (a
+  // junction of a coin road and a "Road" is "Road").
+  for (const RoadLine& r : RoadNetwork()) {
+    if (r.navArea == NavAreas::Walkable) continue;  // the ground under it already is
+    std::vector<Vec3> line = r.points;
+    if (r.loop && !line.empty()) line.push_back(line.front());
+    sources.push_back({art::RoadStripMesh(line, r.width), Mat4(1.0f), r.navArea});
   }
-  if (!NavMesh::BakeFromSources(s, sources)) return false;
+  AddRiverNavBlockers(sources);
+  // Everything solid on the map (buildings, fences, trees, rocks, the steep hills'
+  // sides aside) is a hole in the mesh, so no path and no coin runs through it.
+  if (SceneObject* world = s.Find("World")) {
+    for (BoxCollider* box : world->GetComponentsInChildren<BoxCollider>()) {
+      const std::string& name = box->object().name();
+      if (box->isTrigger || name == "Ground" || name == "BankWall") continue;
+      MeshBuilder m("nav-solid");
+      m.AddBox(box->center, box->size);
+      sources.push_back({m.Build(), box->object().transform().localToWorldMatrix(), NavAreas::NotWalkable});
+    }
+  }
+  // Metre cells: the narrowest way a vehicle takes (a bridge between its rails, the
+  // base gate) is over ten cells wide, and the bake of the whole map costs about
+  // half what the default 0.75 m cells do.
+  NavMeshBuildSettings settings;
+  settings.cellSize = 1.0f;
+  if (!NavMesh::BakeFromSources(s, sources, settings)) return false;
   // The scene is still being built (not active yet): ask its own nav system.
   if (const NavMeshWorld* nav = s.FindSystem<NavMeshWorld>())
     Log::Info("gameplay navmesh: {} tiles, {} polygons", nav->tileCount(), nav->polygonCount());
@@ -402,10 +374,12 @@ SceneObject* BuildGameplayWorld(Scene& s) {
   Ground(s, t);
   Roads(s, t);
   Base(s, t);
-  Village(s, t);
-  WaterAndTracks(s, t);
+  BuildVillage(s, t);
+  BuildRiver(s, t);
+  Zones(s, t);
   Relief(s, t);
   Landmarks(s, t);
+  BuildCircuitDressing(s, t);
   Nature(s, t);
   return world;
 }
