@@ -72,19 +72,22 @@ SceneObject* Ground(Scene& s, Transform* parent) {
   return g;
 }
 
-// One textured ribbon per road (markings come with the "road" texture). Each road
-// sits a few millimetres above the one before, so where two meet the later one
-// draws cleanly on top.
+// One textured ribbon per road (markings come with the "road" texture). The roads
+// listed first (the trunk roads) sit a few millimetres above the later ones, so at
+// a junction the through road's markings run on across the mouth of the side road.
 void Roads(Scene& s, Transform* parent) {
   SceneObject* roads = s.CreateObject("Roads", parent);
-  float lift = 0;
-  for (const RoadLine& r : RoadNetwork()) {
+  const auto& network = RoadNetwork();
+  float lift = 0.006f * float(network.size());
+  for (const RoadLine& r : network) {
     std::vector<Vec3> line = r.points;
     if (r.loop && !line.empty()) line.push_back(line.front());
-    lift += 0.006f;
     for (Vec3& p : line) p.y += lift;
-    SceneObject* o = art::MeshObject(s, &roads->transform(), r.name, art::RoadStripMesh(line, r.width));
-    o->GetComponent<MeshRenderer>()->texture = r.surface == Surface::Dirt ? "dirt" : "road";
+    lift -= 0.006f;
+    bool dirt = r.surface == Surface::Dirt;
+    SceneObject* o = art::MeshObject(s, &roads->transform(), r.name, art::RoadStripMesh(line, r.width),
+                                     dirt ? art::paint::Dirt : colors::White);
+    o->GetComponent<MeshRenderer>()->texture = dirt ? "dirt" : "road";
   }
 }
 
@@ -161,7 +164,7 @@ void Nature(Scene& s, Transform* parent) {
   for (int i = 0; i < 40; ++i) {
     Vec3 p{rnd.Range(-420, 420), 0, rnd.Range(-420, 420)};
     float size = rnd.Range(1, 3.5f), yaw = rnd.Range(0, 360);
-    if (NearRoad(p, 6) || NearRiver(p, 2) || OnHill(p, 0)) continue;
+    if (KeepClear(p, 6)) continue;
     Place(Solid(art::MakeRock(s, t, size, 1 + static_cast<unsigned>(i)), 0.8f), p, yaw);
   }
 }
@@ -216,17 +219,26 @@ void Landmarks(Scene& s, Transform* parent) {
   // The barrier stands open: the base drive runs through it to the hangar.
   SceneObject* gate = art::MakeBarrierGate(s, t, 14);
   Place(gate, {-12, 0, 5}, 90);
-  if (Transform* bar = gate->transform().Find("Bar")) bar->SetLocalRotation(math::Euler(0, 0, -80));
+  if (Transform* bar = gate->transform().Find("Bar")) bar->SetLocalRotation(math::Euler(0, 0, 80));
 
-  // The depot at the west road's end: fuel, crates and parked trucks.
+  // The depot at the west road's end: a concrete yard with its warehouse, fuel,
+  // crates and parked trucks.
   SceneObject* depot = s.CreateObject("Depot", parent);
   t = &depot->transform();
+  MeshBuilder yard("depot-yard");
+  yard.SetColor(Color::Hex(0x9A968C));
+  yard.AddBox({-275, 0.02f, -103}, {70, 0.04f, 66});
+  yard.SetColor(art::paint::SignalOrange);
+  for (int i = 0; i < 6; ++i) yard.AddBox({-296.0f + 8 * float(i), 0.05f, -118}, {0.25f, 0.02f, 10});
+  art::MeshObject(s, t, "Yard", yard.Build());
+  Place(Solid(art::MakeBuilding(s, art::BuildingKind::Hangar, t)), {-275, 0, -146});
+  Place(Solid(art::MakeBuilding(s, art::BuildingKind::WatchTower, t)), {-244, 0, -70});
   for (int i = 0; i < 3; ++i)
     Place(Solid(art::MakeBuilding(s, art::BuildingKind::FuelTank, t)), {-290.0f + 14 * float(i), 0, -75});
   for (int i = 0; i < 3; ++i) Place(Solid(art::MakeTruck(s, t)), {-290.0f + 8 * float(i), 0, -126}, 180);
   for (int i = 0; i < 8; ++i)
     Place(Solid(art::MakeProp(s, art::templates::Crate, t)),
-          {-250.0f + 1.7f * float(i % 4), 1.6f * float(i / 4), -122});
+          {-250.0f + 1.7f * float(i % 4), i < 4 ? 0.0f : 1.6f, -122});  // two layers
   for (int i = 0; i < 6; ++i)
     Place(Solid(art::MakeProp(s, art::templates::OilDrum, t)), {-240.0f + 1.2f * float(i), 0, -78});
 
@@ -249,6 +261,34 @@ void Landmarks(Scene& s, Transform* parent) {
     boards.AddBox({-227.85f, 2, z}, {0.05f, 1, 1});
   }
   art::MeshObject(s, t, "Targets", boards.Build());
+  // The earth bank that catches the shells, open where the road runs on.
+  for (float z : {166.0f, 234.0f}) {
+    MeshBuilder bank("range-bank");
+    bank.SetColor(art::paint::Dirt);
+    bank.AddTaperedBox({0, 2.5f, 0}, {12, 5, 58}, {0.35f, 0.95f});
+    Place(Solid(art::MeshObject(s, t, "RangeBank", bank.Build()), 1.0f), {-250, 0, z});
+  }
+  // Red flags either side of the firing line, and distance boards along the range
+  // (one black bar per 50 m from the firing line), south of the line of fire.
+  MeshBuilder marks("range-marks");
+  for (float z : {188.0f, 217.0f}) {
+    marks.SetColor(art::paint::Steel);
+    marks.AddBox({-70, 3, z}, {0.15f, 6, 0.15f});
+    marks.SetColor(art::paint::Red);
+    marks.AddBox({-70, 5.3f, z + 0.8f}, {0.05f, 1.1f, 1.6f});
+  }
+  for (int k = 1; k <= 3; ++k) {
+    float x = -70.0f - 50 * float(k);
+    marks.SetColor(art::paint::White);
+    marks.AddBox({x, 1.4f, 178}, {2.4f, 1.6f, 0.1f});
+    marks.SetColor(art::paint::SteelDark);
+    marks.AddBox({x, 0.3f, 178}, {0.12f, 0.6f, 0.12f});
+    for (int bar = 0; bar < k; ++bar)
+      marks.AddBox({x - 0.6f * float(k - 1) * 0.5f + 0.6f * float(bar), 1.4f, 177.94f}, {0.3f, 1.1f, 0.02f});
+  }
+  art::MeshObject(s, t, "RangeMarks", marks.Build());
+  Place(Solid(art::MakeProp(s, art::templates::Sandbags, t)), {-82, 0, 184}, 0);
+  Place(Solid(art::MakeProp(s, art::templates::Sandbags, t)), {-86, 0, 184}, 0);
 
   // The anti-aircraft emplacement: a ring of sandbags round the gun's position.
   SceneObject* aa = s.CreateObject("AAEmplacement", parent);
@@ -260,6 +300,11 @@ void Landmarks(Scene& s, Transform* parent) {
     Place(Solid(art::MakeProp(s, art::templates::Sandbags, t)), p, a + 90);
   }
   Place(Solid(art::MakeBuilding(s, art::BuildingKind::WatchTower, t)), {268, 0, -218});
+  // Ammunition by the way in, and a store at the mound's foot by the road's end.
+  for (int i = 0; i < 4; ++i)
+    Place(Solid(art::MakeProp(s, art::templates::Crate, t)),
+          {212.5f + 1.6f * float(i % 2), kGunMound.height, i < 2 ? -190.5f : -192.1f});
+  Place(Solid(art::MakeBuilding(s, art::BuildingKind::Barracks, t)), {262, 0, -150}, 30);
 
   // The quarry: a scatter of big rocks along the sand.
   SceneObject* quarry = s.CreateObject("Quarry", parent);
@@ -306,7 +351,12 @@ bool BakeGameplayNavMesh(Scene& s) {
       sources.push_back({m.Build(), box->object().transform().localToWorldMatrix(), NavAreas::NotWalkable});
     }
   }
-  if (!NavMesh::BakeFromSources(s, sources)) return false;
+  // Metre cells: the narrowest way a vehicle takes (a bridge between its rails, the
+  // base gate) is over ten cells wide, and the bake of the whole map costs about
+  // half what the default 0.75 m cells do.
+  NavMeshBuildSettings settings;
+  settings.cellSize = 1.0f;
+  if (!NavMesh::BakeFromSources(s, sources, settings)) return false;
   // The scene is still being built (not active yet): ask its own nav system.
   if (const NavMeshWorld* nav = s.FindSystem<NavMeshWorld>())
     Log::Info("gameplay navmesh: {} tiles, {} polygons", nav->tileCount(), nav->polygonCount());

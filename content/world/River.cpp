@@ -25,7 +25,7 @@ const std::vector<Vec3>& RiverLine() {
 }
 
 // Where each paved road crosses the water, and how far along the river the
-// crossing reaches (half the road's width over the sine of the crossing angle).
+// crossing reaches.
 struct Crossing {
   Vec3 at;
   float yaw;       // along the road
@@ -56,10 +56,16 @@ const std::vector<Crossing>& Crossings() {
           Vec2 a{p[i].x, p[i].z}, b{p[i + 1].x, p[i + 1].z}, c{river[k].x, river[k].z},
               d{river[k + 1].x, river[k + 1].z};
           if (!Intersect(a, b, c, d, hit)) continue;
+          // A crossing right on a joint of either line shows up on both pieces.
+          bool seen = false;
+          for (const Crossing& o : out) seen = seen || glm::distance(Vec2(o.at.x, o.at.z), hit) < 1;
+          if (seen) continue;
           Vec2 rd = glm::normalize(b - a), wd = glm::normalize(d - c);
-          float sine = std::max(0.3f, std::abs(rd.x * wd.y - rd.y * wd.x));
-          out.push_back(
-              {{hit.x, 0, hit.y}, std::atan2(rd.x, rd.y) * math::Rad2Deg, road.width, road.width * 0.5f / sine + 2});
+          // A slanting road's footprint reaches further along the river across the
+          // whole width of the banks; a metre more for the navmesh's edge erosion.
+          float sine = std::max(0.3f, std::abs(rd.x * wd.y - rd.y * wd.x)), cosine = std::abs(glm::dot(rd, wd));
+          float reach = (road.width * 0.5f + 1.5f) / sine + (kWater * 0.5f + 1.2f) * cosine / sine + 1;
+          out.push_back({{hit.x, 0, hit.y}, std::atan2(rd.x, rd.y) * math::Rad2Deg, road.width, reach});
         }
     }
     return out;
@@ -96,22 +102,22 @@ void Bridge(Scene& s, Transform* parent, const Crossing& c) {
   const float length = kWater + 10, half = c.width * 0.5f;
   MeshBuilder b("bridge");
   b.SetColor(art::paint::Grey);
-  b.AddBox({0, 0.03f, 0}, {c.width + 2, 0.06f, length});
+  b.AddBox({0, 0.03f, 0}, {c.width + 3.6f, 0.06f, length});
   // Abutments where the deck meets each bank, piers in the water.
   b.SetColor(Color::Hex(0x77746C));
-  for (float end : {-1.0f, 1.0f}) b.AddBox({0, -0.4f, end * (length * 0.5f - 1.5f)}, {c.width + 3, 0.9f, 3});
+  for (float end : {-1.0f, 1.0f}) b.AddBox({0, -0.4f, end * (length * 0.5f - 1.5f)}, {c.width + 4.5f, 0.9f, 3});
   b.AddBox({0, -0.6f, 0}, {c.width - 1, 1.2f, 2});
   b.SetColor(art::paint::White);
   for (float side : {-1.0f, 1.0f}) {
-    b.AddBox({side * (half + 0.6f), 0.9f, 0}, {0.3f, 0.12f, length});
+    b.AddBox({side * (half + 1.5f), 0.9f, 0}, {0.3f, 0.12f, length});
     for (float z = -length * 0.5f; z <= length * 0.5f + 0.01f; z += 2.6f)
-      b.AddBox({side * (half + 0.6f), 0.45f, z}, {0.25f, 0.9f, 0.25f});
+      b.AddBox({side * (half + 1.5f), 0.45f, z}, {0.25f, 0.9f, 0.25f});
   }
   SceneObject* bridge = art::MeshObject(s, parent, "Bridge", b.Build());
   Place(bridge, c.at, c.yaw);
   for (float side : {-1.0f, 1.0f}) {
     auto* rail = bridge->AddComponent<BoxCollider>();
-    rail->center = {side * (half + 0.6f), 0.5f, 0};
+    rail->center = {side * (half + 1.5f), 0.5f, 0};
     rail->size = {0.4f, 1.0f, length};
   }
 }
@@ -134,7 +140,8 @@ void BuildRiver(Scene& s, Transform* parent) {
   std::vector<Vec3> line = RiverLine();
   // Muddy shallows under the water's edge, then the water itself.
   for (Vec3& p : line) p.y = -0.035f;
-  art::MeshObject(s, t, "Shore", art::RoadStripMesh(line, kWater + 5))->GetComponent<MeshRenderer>()->texture = "dirt";
+  SceneObject* shore = art::MeshObject(s, t, "Shore", art::RoadStripMesh(line, kWater + 5), art::paint::Dirt);
+  shore->GetComponent<MeshRenderer>()->texture = "dirt";
   for (Vec3& p : line) p.y = -0.02f;
   SceneObject* water = art::MeshObject(s, t, "Water", art::RoadStripMesh(line, kWater));
   water->GetComponent<MeshRenderer>()->sharedMaterial = art::WaterMaterial();

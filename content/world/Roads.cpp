@@ -69,7 +69,7 @@ Circuit MakeCircuit() {
 std::vector<RoadLine> MakeNetwork() {
   std::vector<RoadLine> roads;
   auto straight = [](Vec2 a, Vec2 b) { return std::vector<Vec3>{Flat(a), Flat(b)}; };
-  auto curve = [](std::vector<Vec2> control) { return SmoothLine(control, false, 8); };
+  auto curve = [](const std::vector<Vec2>& control) { return SmoothLine(control, false, 8); };
   // The four trunk roads the first levels were laid on: the main road north-south
   // past the base, the village high street east, the depot road west and the
   // range road north-west.
@@ -81,7 +81,7 @@ std::vector<RoadLine> MakeNetwork() {
   roads.push_back({"Circuit", c.centreline, c.width, NavAreas::Road, Surface::Asphalt, true});
   // The circuit's access road leaves the main road north of the village and meets
   // the start straight short of the grid.
-  roads.push_back({"CircuitRoad", curve({{0, 140}, {40, 142}, {78, 152}, {110, 170}}), 8, NavAreas::CoinArea});
+  roads.push_back({"CircuitRoad", curve({{0, 140}, {40, 142}, {75, 148}, {100, 166}}), 8, NavAreas::CoinArea});
   // From the village's east end down the foot of the ridge, over the east bridge to
   // the anti-aircraft emplacement.
   roads.push_back(
