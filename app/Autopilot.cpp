@@ -14,6 +14,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Ui.h"
 #include "game/core/GameManager.h"
 #include "game/missions/combat/TankShootActivator.h"
 
@@ -34,7 +35,6 @@ constexpr const char* kClearMenu = "Canvas/ClearPanel/MainMenuButton";
 constexpr const char* kFailPanel = "Canvas/FailPanel";
 constexpr const char* kFailRetry = "Canvas/FailPanel/RestartButton";
 constexpr const char* kPausePanel = "Canvas/PausePanel";
-constexpr const char* kResume = "Canvas/PausePanel/ResumeButton";
 constexpr const char* kUnlockPanel = "SpecialUnlockCanvas/Panel";
 constexpr const char* kUnlockContinue = "SpecialUnlockCanvas/Panel/ContinueButton";
 constexpr const char* kCountdown = "Canvas/DrivingHUD/CountdownBG";
@@ -129,8 +129,8 @@ SceneObject* NearestEnemy(Vec3 from) {
 
 int Autopilot::Tick() {
   seenThisFrame_.clear();
-  bool handled = StoodAside() || Loading() || CloseAdCard() || OutsideGameplay() || GoOnFromPanel() ||
-                 WaitAtTheLine() || ManTheGun();
+  bool handled = StoodAside() || Loading() || CloseAdCard() || OutsideGameplay() || GoOnFromPanel() || SkipTheIntro() ||
+                 WaitAtTheLine() || ManTheGun() || RoamForCoins();
   if (!handled) DriveTheRoute();
   // A situation not looked at this frame has ended: when it comes back (the clear
   // panel of the next level) it starts its wait afresh.
@@ -208,7 +208,7 @@ bool Autopilot::GoOnFromPanel() {
   else if (Shown(kFailPanel))
     way = kFailRetry;
   else if (Shown(kPausePanel))
-    way = kResume;
+    way = PauseWayOn();
   if (!way) return false;
   Enter("panel");
   hands_.LetGo();
@@ -218,7 +218,10 @@ bool Autopilot::GoOnFromPanel() {
 }
 
 bool Autopilot::WaitAtTheLine() {
-  if (!Shown(on_screen::kCountdown)) return false;
+  SceneObject* countdown = Shown(on_screen::kCountdown);
+  if (!countdown) return false;
+  // "GO" stays up a moment after the start: a racer is away at once.
+  if (auto* text = countdown->GetComponentInChildren<Text>(); text && text->text == "GO") return false;
   Enter("countdown");
   hands_.Drive(0, 0);
   return true;
@@ -309,6 +312,7 @@ void Autopilot::DriveTheRoute() {
   if (car != car_ || level != level_) {
     car_ = car;
     level_ = level;
+    TuneFor(*level);
     follower_.SetRoute(position, RouteOf(*level));
     track_.clear();
   }
@@ -323,8 +327,13 @@ void Autopilot::DriveTheRoute() {
     return;
   }
   Enter(follower_.backingUp() ? "backing up" : "driving");
-  Vec3 forward = car->transform().forward();
-  DriveInput in = follower_.Update(position, forward, ForwardSpeed(*car, position, forward), Time::deltaTime());
+  Steer(*car);
+}
+
+void Autopilot::Steer(SceneObject& car) {
+  Vec3 position = car.transform().position();
+  Vec3 forward = car.transform().forward();
+  DriveInput in = follower_.Update(position, forward, ForwardSpeed(car, position, forward), Time::deltaTime());
   if (follower_.wantsReset() && TapWhenReady(on_screen::kReset, 0)) follower_.TookReset();
   hands_.Drive(in.steer, in.throttle);
 }

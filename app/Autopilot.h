@@ -8,17 +8,22 @@
 //   2. a full-screen ad card is up        tap its close control once it shows
 //   3. not in the gameplay scene          hands off (the menu is the player's)
 //   4. a result or pause panel is up      after a moment, tap the way on: next
-//                                         level, retry, continue, resume
-//   5. the race countdown is running      wait at the line
-//   6. a gun view is up                   aim at the nearest enemy with aim drags,
+//                                         level, retry, continue, resume (free
+//                                         roam, once done: the main menu)
+//   5. an intro cutscene plays            tap its skip control
+//   6. the race countdown is running      wait at the line until "GO"
+//   7. a gun view is up                   aim at the nearest enemy with aim drags,
 //                                         fire when on target (the anti-aircraft
 //                                         gun: AutopilotAA.cpp)
-//   7. otherwise                          drive the level's route, unless the
+//   8. free roam                          follow the guide line to each coin; after
+//                                         three, leave through the pause menu
+//   9. otherwise                          drive the level's route, unless the
 //                                         game has taken the driving controls away
 //
 // It reads the scene (the level's "Route" waypoints, the vehicle tagged "Player",
-// the enemies tagged "Enemy", which panels are up) but never moves an object or
-// calls a game operation: AutopilotHands is its only way to act.
+// the enemies tagged "Enemy", which panels are up, the free-roam guide line) but
+// never moves an object or calls a game operation: AutopilotHands is its only way
+// to act. The driving missions' rules live in AutopilotDriving.cpp.
 #include <deque>
 #include <functional>
 #include <map>
@@ -48,6 +53,8 @@ class Autopilot {
   // The campaign (--campaign) answers some screens itself: while this says so the
   // pilot keeps its hands off.
   std::function<bool()> standAside;
+  // Free roam: coins to collect before leaving through the pause menu.
+  int freeRoamCoins = 3;
 
   // One frame, before the engine steps; always -1 (the pilot never ends a run).
   Autopilot() { yaw_.wraps = true; }
@@ -71,6 +78,16 @@ class Autopilot {
   bool ManTheAAGun();
   void DriveTheRoute();
 
+  // The driving missions (AutopilotDriving.cpp).
+  bool SkipTheIntro();
+  bool RoamForCoins();
+  // The pause panel's way on: resume, or the main menu once free roam is done.
+  const char* PauseWayOn() const;
+  // Pace for the level: a race is driven harder than a delivery.
+  void TuneFor(SceneObject& level);
+  // One frame along the follower's route (reset button when stuck).
+  void Steer(SceneObject& car);
+
   // Taps `path` once it has been up for `after` seconds (and not just tapped).
   bool TapWhenReady(const char* path, float after);
   // Real seconds a situation has held (0 the frame it starts); -1 when it does not.
@@ -93,6 +110,13 @@ class Autopilot {
   bool aiming_ = false;
   bool letCool_ = false;  // anti-aircraft gun: fire held back until the heat bar recovers
   std::string situation_;
+  // Free roam: the coin being driven to, the coins taken, when the route to it was
+  // last laid along the guide line.
+  Ref<SceneObject> coinTarget_;
+  bool chasingCoin_ = false;  // coinTarget_ was set (it clears when the coin goes)
+  int coinsTaken_ = 0;
+  float routeLaidAt_ = -1e9f;
+  Ref<SceneObject> roamLevel_;
 };
 
 }  // namespace sc::app

@@ -117,6 +117,10 @@ SceneObject* MakeJet(Scene& s, Transform* parent = nullptr);
 SceneObject* MakePropPlane(Scene& s, Transform* parent = nullptr);
 SceneObject* MakeAAGun(Scene& s, Transform* parent = nullptr);
 SceneObject* MakeSoldier(Scene& s, Transform* parent = nullptr, bool enemy = false);
+// A soldier at attention, saluting (the delivery finish).
+SceneObject* MakeSalutingSoldier(Scene& s, Transform* parent = nullptr);
+// Two orange chevrons pointing along +z (over a slow-motion stretch of road).
+SceneObject* MakeGuideArrow(Scene& s, Transform* parent = nullptr);
 SceneObject* MakeBarrierGate(Scene& s, Transform* parent = nullptr, float roadWidth = 8);
 SceneObject* MakeCheckpointArch(Scene& s, Transform* parent = nullptr, float roadWidth = 10);
 SceneObject* MakeFinishZone(Scene& s, Transform* parent = nullptr, float size = 10);

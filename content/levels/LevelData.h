@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "content/levels/DrivingMissionData.h"
 #include "engine/core/Math.h"
 
 namespace sc::content {
@@ -31,10 +32,12 @@ struct DrivingLevelData {
   Placement start;               // where the vehicle stands at the start
   std::vector<Vec3> route;       // waypoints in driving order (the pilot and the
                                  // tutorial trigger follow them), before the finish
-  Placement finish;              // the finish zone; the route ends there
+  Placement finish;              // the finish zone (a race's finish line); the route
+                                 // ends there; free roam has none
   float finishWidth = 10;        // metres across the road
-  // Driving missions: checkpoints, gates, cutscene cameras, race waypoints and
-  // opponents, free-roam coin areas are added here.
+  // The kind of level and its checkpoints, gates, fly-bys, slow-motion zones,
+  // intro camera, race circuit and opponents (DrivingMissionData.h).
+  DrivingMissionData mission;
 };
 
 // ---- Tank mode ----------------------------------------------------------------

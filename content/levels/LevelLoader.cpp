@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "content/levels/DrivingMissionReader.h"
 #include "content/levels/LevelReader.h"
 #include "content/world/GameplayWorld.h"
 
@@ -70,7 +71,9 @@ void ReadDriving(ObjectReader& r, DrivingLevelData& d) {
   r.Place("start", d.start, true);
   r.List<Vec3>("route", d.route, 0, false,
                [&r](const json& v, const std::string& path, Vec3& out) { ReadPosition(v, path, r.context(), out); });
-  r.Place("finish", d.finish, true);
+  // The mission's fields first: its kind says whether a finish is needed.
+  ReadDrivingMission(r, d.mission);
+  r.Place("finish", d.finish, d.mission.kind != "freeroam");
   r.Number("finishWidth", d.finishWidth, 2, 60);
 }
 

@@ -15,6 +15,9 @@ class Camera;
 class Image;
 class Slider;
 class Text;
+
+class GameManager;
+class InGameUIManager;
 namespace content {
 
 // What an anti-aircraft level wires its gun to outside the level: the in-game
@@ -32,9 +35,23 @@ struct AAHud {
   SceneObject* mainCamera = nullptr;  // the vehicle follow camera: off while the gun's view shows
 };
 
-// "JeepLevel<n>": the vehicle (tagged "Player") and a child "Route" with the
-// waypoints in driving order ending at the finish zone.
-SceneObject* BuildDrivingLevel(Scene& s, Transform* parent, const DrivingLevelData& level);
+struct DrivingMissionHud;
+
+// What a driving level is wired to outside itself: the controller, the
+// interface, the driving missions' HUD pieces and the intro holder the controller
+// switches on. Any of them may be missing (a test builds a level on its own).
+struct DrivingSceneParts {
+  GameManager* gm = nullptr;
+  InGameUIManager* ui = nullptr;
+  const DrivingMissionHud* hud = nullptr;
+  SceneObject* timeLineDirector = nullptr;
+};
+
+// "JeepLevel<n>": the vehicle (tagged "Player"), a child "Route" with the
+// waypoints in driving order ending at the finish zone (none in free roam), and
+// the level's delivery, race or free roam (DrivingLevels.cpp).
+SceneObject* BuildDrivingLevel(Scene& s, Transform* parent, const DrivingLevelData& level,
+                               const DrivingSceneParts& parts = {});
 // "TankLevel<n>": child 0 is the tank's start point; the level carries a
 // TankLevelManager, a firing point and its enemies.
 SceneObject* BuildTankLevel(Scene& s, Transform* parent, const TankLevelData& level);

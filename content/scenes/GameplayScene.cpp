@@ -2,6 +2,7 @@
 #include "content/levels/LevelLoader.h"
 #include "content/levels/Levels.h"
 #include "content/scenes/AudioSetup.h"
+#include "content/scenes/DrivingHud.h"
 #include "content/scenes/InGameCanvas.h"
 #include "content/scenes/Scenes.h"
 #include "content/scenes/UiBuilder.h"
@@ -169,7 +170,8 @@ AAHud AAHudOf(const InGameCanvas& hud, const GameManager& gm) {
   return h;
 }
 
-std::vector<SceneObject*> BuildLevelSlots(Scene& s, GameManager& gm, const InGameCanvas& hud) {
+std::vector<SceneObject*> BuildLevelSlots(Scene& s, GameManager& gm, const InGameCanvas& hud,
+                                          const DrivingSceneParts& drivingParts) {
   SceneObject* root = s.CreateObject("Levels");
   Transform* parent = &root->transform();
   const ChosenLevel chosen = ChosenFromStore();
@@ -179,7 +181,7 @@ std::vector<SceneObject*> BuildLevelSlots(Scene& s, GameManager& gm, const InGam
       LevelProblems problems;
       if (mode == LevelMode::Driving) {
         DrivingLevelData data;
-        if ((problems = LoadDrivingLevel(n, data)).empty()) built = BuildDrivingLevel(s, parent, data);
+        if ((problems = LoadDrivingLevel(n, data)).empty()) built = BuildDrivingLevel(s, parent, data, drivingParts);
       } else if (mode == LevelMode::Tank) {
         TankLevelData data;
         if ((problems = LoadTankLevel(n, data)).empty()) built = BuildTankLevel(s, parent, data);
@@ -224,19 +226,23 @@ SceneBuild BuildGameplay(Scene& s) {
   BindStandInGuns(hud);
   co_yield 0.5f;
 
+  // The driving missions' boards and intro frame, and the intro's holder the
+  // controller switches on in the driving mode (a driving level fills it).
+  const DrivingMissionHud drivingHud =
+      BuildDrivingMissionHud(s, hud.ui && hud.ui->jeepPanel ? hud.ui->jeepPanel.get() : nullptr);
+  SceneObject* intro = s.CreateObject("TimeLineDirector");
+  intro->SetActive(false);
+  gm->timeLineDirector = intro;
+
   // Every level of every mode, inactive until the controller picks one; only the
   // chosen one is built (load time and memory do not grow with the level count).
-  std::vector<SceneObject*> driving = BuildLevelSlots(s, *gm, hud);
+  std::vector<SceneObject*> driving = BuildLevelSlots(s, *gm, hud, {gm, hud.ui, &drivingHud, intro});
   co_yield 0.75f;
   gm->cars = PlayerTankTemplates();
   gm->VehicleData = SpecialVehicles();
   co_yield 0.85f;
 
-  // The intro cutscene and the fly-bys of the driving levels come with the driving
-  // missions; their holders are here so the controller can switch them on.
-  SceneObject* intro = s.CreateObject("TimeLineDirector");
-  intro->SetActive(false);
-  gm->timeLineDirector = intro;
+  // The fly-bys' holder (a driving level brings its own fly-bys).
   SceneObject* flybys = s.CreateObject("FlybyContainer");
   flybys->SetActive(false);
   gm->flybyContainer = flybys;

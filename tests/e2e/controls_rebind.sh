@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A player rebinds accelerate from W to I on the keys page of the menu's settings:
 # a key already in use is refused with a message, the binding is stored, and the
-# next run drives driving level 3's straight road to the finish holding I alone
-# (the level's time is then the level's best). RESET brings the defaults back.
+# next run drives driving level 1's opening straight through its first two
+# checkpoints holding I alone (the third one shows). RESET brings the defaults back.
 set -u
 exe="$1"
 tmp="$(mktemp -d)"
@@ -36,8 +36,7 @@ expect-text Canvas/ControlsPanel/Card/Message "ACCELERATE set"
 click Canvas/ControlsPanel/Card/BackButton
 expect-inactive Canvas/ControlsPanel
 set-pref IsJeepLevel int 1
-set-pref selectedJeepLevel int 3
-set-pref HighestJeepLevelCleared int 3
+set-pref selectedJeepLevel int 1
 quit
 SCRIPT
 "$exe" --headless --offline --save "$save" --script "$tmp/bind.txt" --seconds 60 2>"$tmp/bind.err" ||
@@ -45,15 +44,16 @@ SCRIPT
 
 cat >"$tmp/drive.txt" <<'SCRIPT'
 wait-scene Gameplay 5
+wait-active IntroCanvas/SkipButton 10
+click IntroCanvas/SkipButton
+wait 0.5
 key I down
-wait-active Canvas/ClearPanel 90
+wait-active CheckPoint3 60
 key I up
-expect-pref HighestJeepLevelCleared 4
-expect-active Canvas/ClearPanel/BestTime
 quit
 SCRIPT
 "$exe" --headless --offline --scene Gameplay --save "$save" --script "$tmp/drive.txt" --seconds 120 \
-  2>"$tmp/drive.err" || { tail -20 "$tmp/drive.err"; fail "driving with the rebound key did not reach the finish"; }
+  2>"$tmp/drive.err" || { tail -20 "$tmp/drive.err"; fail "driving with the rebound key did not reach the third checkpoint"; }
 
 cat >"$tmp/reset.txt" <<'SCRIPT'
 wait-scene MainMenu 30

@@ -2,7 +2,7 @@
 # Driving level 3 from the stored hand-over keys. A first run stores the keys the
 # way the menu does ("IsJeepLevel" 1, "selectedJeepLevel" 3, progress up to level 3);
 # a second run opens the gameplay scene, which must start level 3 with 03:50 on the
-# timer. Holding the throttle along the level's straight road reaches the finish,
+# timer. The built-in pilot drives its checkpoint route to the finish,
 # and the win must store "Coins" + 1000 and "HighestJeepLevelCleared" = 4.
 set -u
 exe="$1"
@@ -29,15 +29,13 @@ expect-text Canvas/DrivingHUD/TimerPanel/TimeRemainingText 03:50
 expect-active Levels/JeepLevel3
 expect-inactive Levels/JeepLevel1
 wait-scene Gameplay 5
-axis Vertical 1
-wait-active Canvas/ClearPanel 90
-axis Vertical 0
+wait-active Canvas/ClearPanel 240
 expect-pref Coins 1250
 expect-pref HighestJeepLevelCleared 4
 expect-pref LevelCleared 1
 quit
 SCRIPT
-"$exe" --headless --scene Gameplay --save "$save" --script "$tmp/play.txt" --seconds 120 2>"$tmp/play.err" ||
+"$exe" --headless --scene Gameplay --autoplay --save "$save" --script "$tmp/play.txt" --seconds 300 2>"$tmp/play.err" ||
   { tail -20 "$tmp/play.err"; fail "level 3 was not started or not won as expected"; }
 # The events file sits beside the store; one of its events is exactly the start.
 events="$tmp/events.jsonl"

@@ -38,8 +38,13 @@ void AIRaceEnd::Start() {
   if (gm->allAiCars.empty())
     for (SceneObject* o : Engine::FindGameObjectsWithTag("AiRacer"))
       if (auto* ai = o->GetComponent<AICarController>()) gm->allAiCars.push_back(ai);
-  // The opponents wait on the grid for "GO", whatever the level left them as.
+  // The opponents wait on the grid for "GO", whatever the level left them as, and
+  // so does the player: a start before the lights would be no race.
   gm->TurnAiOff();
+  if (CarController* player = VehicleSceneManager::activePlayerVehicle()) {
+    player->KillEngine();
+    StartCoroutine(ReleaseAtGo());
+  }
   TimelineSelector* intro = TimelineSelector::Instance;
   if (intro && !intro->introEnded()) {
     Ref<AIRaceEnd> self(this);
@@ -49,6 +54,15 @@ void AIRaceEnd::Start() {
   } else {
     StartCountDown();
   }
+}
+
+Task AIRaceEnd::ReleaseAtGo() {
+  co_await WaitUntil([] {
+    GameManager* gm = GameManager::Instance;
+    return !gm || !gm->startingText || gm->startingText->text == "GO";
+  });
+  // A player who already crossed the line keeps the engine off the finish set.
+  if (CarController* player = VehicleSceneManager::activePlayerVehicle(); player && !hasEnded) player->StartEngine();
 }
 
 void AIRaceEnd::StartCountDown() {

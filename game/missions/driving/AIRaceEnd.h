@@ -8,7 +8,8 @@
 //
 // When it starts, the race holds its opponents on the grid and runs the gameplay
 // controller's countdown as soon as the level's intro cutscene has ended (at once
-// without one); "GO" releases the opponents. Races never time out.
+// without one); "GO" releases the opponents and the player's vehicle, whose engine
+// is off until then. Races never time out.
 #include <unordered_set>
 
 #include "engine/core/Component.h"
@@ -40,6 +41,7 @@ class AIRaceEnd : public Behaviour {
 
  private:
   Task FinishSequence();
+  Task ReleaseAtGo();  // the player's engine starts at "GO"
   void StartCountDown();
   // Opponents already counted: an opponent with several colliders crosses once.
   std::unordered_set<const SceneObject*> counted_;

@@ -5,7 +5,6 @@
 #include "game/missions/driving/AIRaceEnd.h"
 #include "game/missions/driving/CheckPointSystem.h"
 #include "game/missions/driving/JeepEnd.h"
-#include "game/missions/driving/StandInDeliveryFinish.h"
 
 namespace sc {
 
@@ -21,8 +20,6 @@ std::optional<Vec3> RouteGuide::NextGoal() {
   }
   if (auto* finish = level->GetComponentInChildren<JeepEnd>(true)) return finish->transform().position();
   if (auto* line = level->GetComponentInChildren<AIRaceEnd>(true)) return line->transform().position();
-  // The simple finish zone of the levels that have no delivery finish yet.
-  if (auto* zone = level->GetComponentInChildren<StandInDeliveryFinish>(true)) return zone->transform().position();
   return std::nullopt;
 }
 

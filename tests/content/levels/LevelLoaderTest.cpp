@@ -86,9 +86,10 @@ TEST(LevelLoader, ReportsEveryProblemOfAFile) {
 
 TEST(LevelLoader, RefusesBrokenDrivingAndAAFields) {
   DrivingLevelData d;
-  LevelProblems p = ParseDrivingLevel("driving_02.json", R"({"mode": "driving", "number": 2, "vehicle": "bike",
+  LevelProblems p =
+      ParseDrivingLevel("driving_02.json", R"({"mode": "driving", "number": 2, "kind": "freeroam", "vehicle": "bike",
       "start": {"position": [0, 0, 0]}, "route": [[0, 0, 10], "north"], "finish": {"position": [0, 0, 50]}})",
-                                      d);
+                        d);
   ASSERT_EQ(p.size(), 2u);
   EXPECT_EQ(p[0], "driving_02.json: /vehicle: expected one of \"jeep\", \"truck\", found \"bike\"");
   EXPECT_EQ(p[1], "driving_02.json: /route/1: expected a position [x, y, z] in metres, found \"north\"");
@@ -164,6 +165,77 @@ TEST(LevelLoader, RefusesAAFilesTheGunCouldNotPlay) {
     ASSERT_FALSE(p.empty());
     EXPECT_EQ(p.front(), c.expected);
   }
+}
+
+// What makes a driving level unplayable is refused with the file and the path of
+// the field: a delivery without checkpoints, a race without its circuit or its
+// opponents, a checkpoint off the roads' navigation mesh.
+const char* kGoodDelivery = R"({
+  "mode": "driving", "number": 2, "kind": "delivery",
+  "start": {"position": [-2.5, 0, 285], "yaw": 180},
+  "route": [[-2.5, 0, 150]],
+  "checkpoints": [{"position": [0, 0, 230], "yaw": 180, "bonus": 8}, {"position": [0, 0, 150], "yaw": 180}],
+  "intro": [{"time": 0, "position": [0, 40, 0], "lookAt": [0, 0, 100]},
+            {"time": 4, "position": [0, 20, 0], "lookAt": [0, 0, 100]}],
+  "finish": {"position": [-2.5, 0, 40], "yaw": 180}
+})";
+const char* kGoodRace = R"({
+  "mode": "driving", "number": 4, "kind": "race",
+  "start": {"position": [2.5, 0, -72]},
+  "raceWaypoints": [[0, 0, 60], [0, 0, 200]],
+  "opponents": [{"name": "Viper", "position": [-2.5, 0, -72], "pace": 0.5}],
+  "finish": {"position": [0, 0, -92]}
+})";
+
+TEST(LevelLoader, RefusesDrivingMissionsThatCannotBePlayed) {
+  DrivingLevelData d;
+  ASSERT_TRUE(ParseDrivingLevel("driving_02.json", kGoodDelivery, d).empty());
+  ASSERT_EQ(d.mission.checkpoints.size(), 2u);
+  EXPECT_FLOAT_EQ(d.mission.checkpoints[0].bonus, 8);
+  EXPECT_FLOAT_EQ(d.mission.checkpoints[1].bonus, 10);  // the default
+  ASSERT_TRUE(ParseDrivingLevel("driving_04.json", kGoodRace, d).empty());
+  EXPECT_EQ(d.mission.kind, "race");
+  ASSERT_EQ(d.mission.opponents.size(), 1u);
+  EXPECT_EQ(d.mission.opponents[0].name, "Viper");
+
+  struct Case {
+    const char* what;
+    const char* file;
+    const char* good;
+    std::string from, to, expected;
+  };
+  const Case cases[] = {
+      {"empty checkpoint list", "driving_02.json", kGoodDelivery, R"("checkpoints": [{)",
+       R"("checkpoints": [], "x": [{)", "driving_02.json: /checkpoints: expected at least 1 entry, found 0"},
+      {"a delivery without checkpoints", "driving_02.json", kGoodDelivery, R"("checkpoints")", R"("checkpointz")",
+       "driving_02.json: /: missing required field \"checkpoints\""},
+      {"a checkpoint off the navmesh", "driving_02.json", kGoodDelivery, "[0, 0, 150], \"yaw\": 180}",
+       "[-150, 0, 60], \"yaw\": 180}",
+       "driving_02.json: /checkpoints/1/position: (-150, 60) is off the road navmesh (the nearest road is 104 m away)"},
+      {"intro shots out of order", "driving_02.json", kGoodDelivery, R"("time": 4)", R"("time": 0)",
+       "driving_02.json: /intro/1/time: the intro's shots must be in time order"},
+      {"a race without waypoints", "driving_04.json", kGoodRace, R"("raceWaypoints")", R"("waypoints")",
+       "driving_04.json: /: missing required field \"raceWaypoints\""},
+      {"a race with one waypoint", "driving_04.json", kGoodRace, "[[0, 0, 60], [0, 0, 200]]", "[[0, 0, 60]]",
+       "driving_04.json: /raceWaypoints: expected at least 2 entries, found 1"},
+      {"a race without opponents", "driving_04.json", kGoodRace, R"("opponents": [{)", R"("opponents": [], "x": [{)",
+       "driving_04.json: /opponents: expected at least 1 entry, found 0"},
+      {"an opponent without a name", "driving_04.json", kGoodRace, R"("name": "Viper", )", "",
+       "driving_04.json: /opponents/0/name: an opponent needs a name (the finish-order board shows it)"},
+      {"a race without a finish", "driving_04.json", kGoodRace, R"("finish")", R"("end")",
+       "driving_04.json: /: missing required field \"finish\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LevelProblems p = ParseDrivingLevel(c.file, Replace(c.good, c.from, c.to), d);
+    ASSERT_FALSE(p.empty());
+    EXPECT_EQ(p.front(), c.expected);
+  }
+  // Free roam needs none of them, not even a finish.
+  EXPECT_TRUE(ParseDrivingLevel("driving_10.json", R"({"mode": "driving", "number": 10, "kind": "freeroam",
+      "start": {"position": [2.5, 0, -40]}})",
+                                d)
+                  .empty());
 }
 
 // A folder where one file is broken and one is missing: the check names exactly

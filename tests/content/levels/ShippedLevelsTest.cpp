@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "content/levels/LevelLoader.h"
+#include "content/levels/Levels.h"
 #include "content/world/GameplayWorld.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Physics.h"
@@ -43,29 +44,60 @@ class ShippedLevels : public test::SceneFixture {
   }
 };
 
+// Each driving level, built on the map: it starts on the map, its checkpoints lie on
+// the roads, and the way from the start through its route (a race: its lap) to the
+// finish is clear of anything solid once the level has cleared its dirt tracks.
+// Every level is a little harder than the one before: deliveries grow longer,
+// race opponents faster.
 TEST_F(ShippedLevels, DrivingLevelsRunOnRoadsToTheFinish) {
+  float lastDelivery = 0, lastPace = 0;
   for (int n = 1; n <= LevelCount(LevelMode::Driving); ++n) {
     SCOPED_TRACE(LevelFileName(LevelMode::Driving, n));
     DrivingLevelData d;
     LevelProblems p = LoadDrivingLevel(n, d);
     ASSERT_TRUE(p.empty()) << p.front();
     EXPECT_EQ(d.number, n);
-    EXPECT_TRUE(On(d.start.position, kRoadMask));
-    for (Vec3 wp : d.route) EXPECT_TRUE(On(wp, kRoadMask)) << wp.x << ", " << wp.z;
-    EXPECT_TRUE(On(d.finish.position, kRoadMask));
-    // The route leads somewhere: no two points on top of each other, and the whole
-    // run drivable on the mesh.
-    Vec3 prev = d.start.position;
-    for (Vec3 wp : d.route) {
-      EXPECT_GT(glm::distance(prev, wp), 5.0f);
-      EXPECT_EQ(Blocked(prev, wp), "") << "before " << wp.x << ", " << wp.z;
-      prev = wp;
+    // A start on a road or a dirt track (the quarry's); the checkpoints on the roads.
+    EXPECT_TRUE(On(d.start.position, NavAreas::AllAreas));
+    for (const CheckpointData& c : d.mission.checkpoints) EXPECT_TRUE(On(c.position, kRoadMask));
+    // Deliveries and races open with an intro of their own; free roam with its welcome.
+    EXPECT_EQ(d.mission.intro.empty(), d.mission.kind == "freeroam");
+    SceneObject* level = BuildDrivingLevel(scene(), nullptr, d);
+    Step();  // the trees the level took down leave the physics world
+    std::vector<Vec3> line{d.start.position};
+    const std::vector<Vec3>& points = d.mission.kind == "race" ? d.mission.raceWaypoints : d.route;
+    line.insert(line.end(), points.begin(), points.end());
+    if (d.mission.kind == "freeroam") {
+      EXPECT_EQ(n, 10);
+      Destroy(level);
+      continue;
     }
-    EXPECT_GT(glm::distance(prev, d.finish.position), 5.0f);
-    EXPECT_EQ(Blocked(prev, d.finish.position), "");
+    line.push_back(d.finish.position);
+    float length = 0;
+    for (size_t i = 0; i + 1 < line.size(); ++i) {
+      EXPECT_GT(glm::distance(line[i], line[i + 1]), 5.0f);
+      EXPECT_EQ(Blocked(line[i], line[i + 1]), "") << "before " << line[i + 1].x << ", " << line[i + 1].z;
+      length += glm::distance(line[i], line[i + 1]);
+    }
     NavMeshPath path;
     EXPECT_TRUE(NavMesh::CalculatePath(d.start.position, d.finish.position, NavAreas::AllAreas, path));
     EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
+    if (d.mission.kind == "delivery") {
+      EXPECT_GT(length, lastDelivery);
+      lastDelivery = length;
+    } else {
+      ASSERT_EQ(d.mission.opponents.size(), 3u);
+      float pace = 0;
+      for (const OpponentData& o : d.mission.opponents) pace += o.pace;
+      EXPECT_GT(pace, lastPace);
+      lastPace = pace;
+      // The line lies behind the grid: nobody starts inside the finish.
+      Vec3 ahead = math::Euler(0, d.finish.yaw, 0) * Vec3(0, 0, 1);
+      for (const OpponentData& o : d.mission.opponents) EXPECT_GT(glm::dot(o.position - d.finish.position, ahead), 8);
+      EXPECT_GT(glm::dot(d.start.position - d.finish.position, ahead), 8);
+    }
+    Destroy(level);
+    Step();
   }
 }
 

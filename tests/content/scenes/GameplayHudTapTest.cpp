@@ -85,6 +85,11 @@ TEST_F(GameplayHudTapTest, ATapAtTheCentreOfEveryHudButtonReachesIt) {
       Prefs::SetInt(k, 1);
     ASSERT_TRUE(SceneManager::LoadSceneNow("Gameplay"));
     Step(3);
+    // A driving level opens with its intro, the interface out of the way: skip it.
+    if (SceneObject* skip = SceneManager::GetActiveScene().Find("IntroCanvas/SkipButton")) {
+      Tap(*skip);
+      Step(2);
+    }
     SceneObject* canvas = SceneManager::GetActiveScene().Find("Canvas");
     ASSERT_TRUE(canvas);
     if (c.gunView) {

@@ -115,6 +115,7 @@ TEST_F(AIRaceEndTest, OpponentsAfterThePlayerChangeNothing) {
 TEST_F(AIRaceEndTest, TheOpponentsWaitForTheIntroAndTheCountdown) {
   // The race is built before the intro, so it starts before the intro has begun.
   BuildFinish();
+  CarController* me = Car("Jeep", "Player", {0, 0.2f, -20})->GetComponent<CarController>();
   SceneObject* intro;
   {
     BuildScope scope(scene());
@@ -146,9 +147,12 @@ TEST_F(AIRaceEndTest, TheOpponentsWaitForTheIntroAndTheCountdown) {
   StepSeconds(3.0f + 4.0f);  // the intro, then 3, 2 and most of 1
   EXPECT_EQ(released(), 0);
   EXPECT_EQ(gm->startingText->text, "1");
+  // The player is held on the grid as well.
+  EXPECT_FALSE(me->engineRunning);
   StepSeconds(0.4f);
   EXPECT_EQ(gm->startingText->text, "GO");
   EXPECT_EQ(released(), 3);
+  EXPECT_TRUE(me->engineRunning);
   // The race clock ran out meanwhile: it stops at 00:00 and nothing fails.
   EXPECT_EQ(gm->timeRemainingText->text, "00:00");
   EXPECT_FALSE(gm->levelFailed);

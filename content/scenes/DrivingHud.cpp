@@ -1,0 +1,82 @@
+#include "content/scenes/DrivingHud.h"
+
+#include <string>
+
+#include "content/scenes/UiBuilder.h"
+#include "engine/core/SceneObject.h"
+
+namespace sc::content {
+
+using namespace ui;
+
+namespace {
+
+// A board: a dark panel with a header and `rows` lines of text below it.
+Image* Board(Scene& s, SceneObject* parent, const std::string& name, const std::string& header, Vec2 anchor, Vec2 pos,
+             int rows) {
+  float height = 70.0f + 56.0f * float(rows) + 20.0f;
+  Image* board = Panel(s, parent, name, anchor, pos, {430, height}, palette::Panel, 20);
+  board->raycastTarget = false;
+  Image* stripe = Panel(s, &board->object(), "Stripe", anchor::Top, {0, -6}, {400, 6}, palette::Orange, 3);
+  stripe->raycastTarget = false;
+  Label(s, &board->object(), "Header", header, anchor::Top, {0, -42}, {400, 50}, 32, palette::Orange);
+  return board;
+}
+
+Text* Row(Scene& s, Image* board, const std::string& name, int row, const std::string& text, float fontSize = 34) {
+  return Label(s, &board->object(), name, text, anchor::Top, {0, -100.0f - 56.0f * float(row)}, {390, 52}, fontSize,
+               palette::Text, TextAnchor::MiddleLeft);
+}
+
+RaceBoards BuildRaceBoards(Scene& s, SceneObject* hud) {
+  RaceBoards r;
+  // The live board, left below the top buttons: the distances of the leading
+  // vehicles to the finish.
+  Image* live = Board(s, hud, "LiveBoard", "RACE", anchor::Left, {250, 60}, 3);
+  r.firstPos = Row(s, live, "FirstPos", 0, "");
+  r.secondPos = Row(s, live, "SecondPos", 1, "");
+  r.thirdPos = Row(s, live, "ThirdPos", 2, "");
+  r.liveBoard = &live->object();
+  r.liveBoard->SetActive(false);
+
+  // The finish-order board, right below the pause button: each vehicle as it
+  // crosses the line, and the player's place.
+  Image* order = Board(s, hud, "FinishOrderBoard", "FINISH ORDER", anchor::Right, {-400, 215}, 5);
+  r.pos1 = Row(s, order, "Pos1", 0, "First : -");
+  r.pos2 = Row(s, order, "Pos2", 1, "Second : -");
+  r.pos3 = Row(s, order, "Pos3", 2, "Third : -");
+  r.pos4 = Row(s, order, "Pos4", 3, "Fourth : -");
+  r.currentPlayerPos = Row(s, order, "CurrentPlayerPos", 4, "", 38);
+  r.currentPlayerPos->color = palette::Sand;
+  r.finishOrderBoard = &order->object();
+  r.finishOrderBoard->SetActive(false);
+  return r;
+}
+
+// The intro's frame: a black bar along the bottom like a film's, the level's title
+// and a skip control, above the interface so nothing takes the skip's touch. No bar
+// at the top: the pause button stays in view there (the driving HUD fades out
+// while the intro plays).
+IntroFrame BuildIntroFrame(Scene& s) {
+  IntroFrame f;
+  f.canvas = MakeCanvas(s, "IntroCanvas", 4);
+  Image* bottom = Panel(s, f.canvas, "BottomBar", anchor::Bottom, {0, 60}, {1920, 120}, colors::Black, 0);
+  bottom->raycastTarget = false;
+  f.title = Label(s, f.canvas, "Title", "", anchor::BottomLeft, {520, 60}, {960, 90}, 46, palette::Sand,
+                  TextAnchor::MiddleLeft);
+  f.skipButton =
+      MakeButton(s, f.canvas, "SkipButton", "SKIP  >>", anchor::BottomRight, {-200, 60}, {300, 90}, palette::Steel, 36);
+  f.canvas->SetActive(false);
+  return f;
+}
+
+}  // namespace
+
+DrivingMissionHud BuildDrivingMissionHud(Scene& s, SceneObject* drivingHud) {
+  DrivingMissionHud hud;
+  if (drivingHud) hud.race = BuildRaceBoards(s, drivingHud);
+  hud.intro = BuildIntroFrame(s);
+  return hud;
+}
+
+}  // namespace sc::content
