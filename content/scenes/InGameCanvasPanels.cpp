@@ -160,8 +160,11 @@ void BuildPausePanel(Built& b) {
   vehicle->SetActive(false);
   ui.vehiclePauseSettings = vehicle;
 
-  // Aim sensitivity of the gun modes; the mode start shows it.
-  Slider* slider = MakeSlider(s, pause, "SensitivitySlider", anchor::Center, {290, -300}, {520, 40}, 10, 100, 45);
+  // Aim sensitivity of the gun modes; the mode start sets it to the stored value
+  // (45 when none is stored). It starts at its minimum so that this is always a
+  // change: the change is what hands the value to the gun and the store, and a gun
+  // started without a stored value would not turn at all.
+  Slider* slider = MakeSlider(s, pause, "SensitivitySlider", anchor::Center, {290, -300}, {520, 40}, 10, 100, 10);
   Label(s, &slider->object(), "Label", "AIM SENSITIVITY", anchor::Top, {30, 60}, {580, 50}, 34, palette::Khaki);
   Text* value = Label(s, &slider->object(), "Value", "45", anchor::Right, {80, 0}, {110, 60}, 44, palette::Sand);
   slider->onValueChanged.Add([u](float) { u->SetSensitivitySlider(); });

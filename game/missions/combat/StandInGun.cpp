@@ -5,11 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/GameManager.h"
-#include "game/core/PrefKeys.h"
 #include "game/missions/combat/StandInTarget.h"
-#include "game/missions/combat/TankShootActivator.h"
-#include "game/ui/ingame/InGameUIManager.h"
-#include "kits/vehicle/CarController.h"
 
 namespace sc {
 
@@ -18,7 +14,6 @@ void StandInGun::Awake() {
 }
 
 void StandInGun::Start() {
-  if (startsTankHud && InGameUIManager::Instance) InGameUIManager::Instance->OnTankStart();
   if (!viewCamera) return;
   // The gun looks through its own camera; the vehicle follow camera has nothing
   // to follow in a gun level.
@@ -43,11 +38,6 @@ void StandInGun::Update() {
   if (fire && Time::timeScale() > 0) Fire();
 }
 
-void StandInGun::OnTriggerEnter(Collider& other) {
-  if (!other.object().GetComponent<TankShootActivator>()) return;
-  if (Prefs::GetInt(keys::IsTankLevel, 0) > 0) EnterGunView(true);
-}
-
 void StandInGun::Fire() {
   if (reload_ > 0 || !muzzle) return;
   reload_ = reloadTime;
@@ -61,29 +51,6 @@ void StandInGun::Fire() {
   StandInTarget* target = hit.object->GetComponentInParent<StandInTarget>();
   if (!target && hit.rigidbody) target = hit.rigidbody->object().GetComponent<StandInTarget>();
   if (target) target->Hit(damage);
-}
-
-void StandInGun::EnterGunView(bool freeze) {
-  frozen_ = frozen_ || freeze;
-  if (InGameUIManager* ui = InGameUIManager::Instance.get()) {
-    if (ui->tankPanel) ui->tankPanel->SetActive(false);
-    if (ui->dragPanel) ui->dragPanel->SetActive(true);
-    if (ui->tankShootPanel) ui->tankShootPanel->SetActive(true);
-    ui->hintTimer = 0;
-  }
-  if (auto* car = GetComponent<CarController>()) car->KillEngine();
-  if (AudioManager::Instance) AudioManager::Instance->PlaySfx("OnAim");
-}
-
-void StandInGun::LeaveGunView() {
-  if (InGameUIManager* ui = InGameUIManager::Instance.get()) {
-    if (ui->tankShootPanel) ui->tankShootPanel->SetActive(false);
-    if (ui->dragPanel) ui->dragPanel->SetActive(false);
-    if (ui->tankPanel) ui->tankPanel->SetActive(true);
-  }
-  if (!frozen_)
-    if (auto* car = GetComponent<CarController>()) car->StartEngine();
-  if (AudioManager::Instance) AudioManager::Instance->PlaySfx("OnAimEnd");
 }
 
 }  // namespace sc
