@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "app/AutopilotTank.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -88,11 +89,14 @@ SceneObject* FindBelow(SceneObject& o, const std::string& prefix) {
   return nullptr;
 }
 
-// Where the gun fires from: the player's muzzle, whose forward is the line of
-// fire; without one, the view camera (the crosshair sits at the screen centre).
+// Where the gun fires from: a tank gun's sight, else the player's muzzle, whose
+// forward is the line of fire; without one, the view camera (the crosshair sits
+// at the screen centre).
 const Transform* AimFrame() {
-  if (SceneObject* player = Engine::FindWithTag("Player"))
+  if (SceneObject* player = Engine::FindWithTag("Player")) {
+    if (const Transform* sight = tank::LineOfFire(*player)) return sight;
     if (SceneObject* muzzle = FindBelow(*player, "Muzzle")) return &muzzle->transform();
+  }
   Camera* cam = Camera::main();
   return cam ? &cam->transform() : nullptr;
 }
@@ -277,11 +281,11 @@ bool Autopilot::ManTheGun() {
 }
 
 float Autopilot::ForwardSpeed(SceneObject& car, Vec3 position, Vec3 forward) {
-  if (auto* body = car.GetComponent<Rigidbody>(); body && !body->isKinematic())
+  if (auto* body = car.GetComponent<Rigidbody>(); body && !body->isKinematic() && !tank::MovedByPosition(car))
     return glm::dot(body->velocity(), forward);
-  // Without a body: how far it went over the last tenth of a second. Physics moves
-  // things in fixed steps, so over a single frame the distance jitters (no step,
-  // or two).
+  // Without a body, or with one moved by position: how far it went over the last
+  // tenth of a second. Physics moves things in fixed steps, so over a single frame
+  // the distance jitters (no step, or two).
   float now = Time::time();
   track_.push_back({now, position});
   while (track_.size() > 2 && now - track_[1].first >= kSpeedWindow) track_.pop_front();

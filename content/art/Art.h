@@ -57,6 +57,7 @@ inline constexpr const char* TankScout = "Art.TankScout";
 inline constexpr const char* TankMedium = "Art.TankMedium";
 inline constexpr const char* TankHeavy = "Art.TankHeavy";
 inline constexpr const char* TankDesert = "Art.TankDesert";
+inline constexpr const char* TankRaider = "Art.TankRaider";
 inline constexpr const char* Jet = "Art.Jet";
 inline constexpr const char* PropPlane = "Art.PropPlane";
 inline constexpr const char* AAGun = "Art.AAGun";
@@ -104,7 +105,7 @@ MaterialRef TrackMaterial();
 // Water surfaces (rivers, the waterfall); scroll its offset along x.
 MaterialRef WaterMaterial();
 
-enum class TankKind { Scout, Medium, Heavy, Desert };
+enum class TankKind { Scout, Medium, Heavy, Desert, Raider };
 enum class BuildingKind { Barracks, House, Hangar, WatchTower, FuelTank, Church, Well };
 enum class TreeKind { Pine, Round };
 enum class RoadPiece { Straight, Corner, Junction, Bridge };

@@ -20,6 +20,7 @@ const std::vector<std::pair<const char*, Builder>>& Table() {
       {templates::TankMedium, [](Scene& s) { return MakeTank(s, TankKind::Medium); }},
       {templates::TankHeavy, [](Scene& s) { return MakeTank(s, TankKind::Heavy); }},
       {templates::TankDesert, [](Scene& s) { return MakeTank(s, TankKind::Desert); }},
+      {templates::TankRaider, [](Scene& s) { return MakeTank(s, TankKind::Raider); }},
       {templates::Jet, [](Scene& s) { return MakeJet(s); }},
       {templates::PropPlane, [](Scene& s) { return MakePropPlane(s); }},
       {templates::AAGun, [](Scene& s) { return MakeAAGun(s); }},

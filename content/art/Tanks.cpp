@@ -106,7 +106,29 @@ const TankLayout& LayoutOf(TankKind k) {
                                  true,
                                  true,
                                  false};
+  // A low hull with a long gun on a small turret set far back.
+  static const TankLayout raider{"raider",
+                                 6.0f,
+                                 3.1f,
+                                 0.6f,
+                                 0.9f,
+                                 0.6f,
+                                 {2.0f, 0.65f, 2.4f},
+                                 -0.9f,
+                                 {0.75f, 0.7f},
+                                 5.2f,
+                                 0.1f,
+                                 7,
+                                 Color::Hex(0x4E5A5E),
+                                 Color::Hex(0x2C3336),
+                                 false,
+                                 true,
+                                 false,
+                                 false,
+                                 true};
   switch (k) {
+    case TankKind::Raider:
+      return raider;
     case TankKind::Scout:
       return scout;
     case TankKind::Medium:

@@ -43,22 +43,40 @@ struct DrivingLevelData {
 // ---- Tank mode ----------------------------------------------------------------
 
 struct EnemyData {
-  std::string kind = "medium";  // tank model: "medium", "heavy" or "desert"
+  // "medium", "heavy", "desert": a tank that stands where it is put, turns once to
+  // the firing point and shells it every `firePeriod` seconds. "infantry", "jeep":
+  // a ground enemy that roams the navmesh round its position until the player
+  // comes within `sight`, then stands and fires at the player (every 7 to 10 s).
+  std::string kind = "medium";
   Vec3 position{0, 0, 0};
   float yaw = 0;
-  float hp = 1;  // hit points: shells that hit it before it is destroyed
-  // Combat missions: damage, fire range, reload, path are added here.
+  int hp = 100;          // hit points
+  int damageTaken = 50;  // hit points one of the player's shells takes
+  float damage = 8;      // hit points one of its own hits takes from the player
+  float firePeriod = 6;  // seconds between a tank's shells
+  float sight = 60;      // metres: a ground enemy's detection radius
+  float roam = 12;       // metres: half-width of a ground enemy's roaming square
+  bool Roams() const { return kind == "infantry" || kind == "jeep"; }
+};
+
+// A volume across the route that stops the tank's driving for good when it enters
+// (the tank can still aim and fire).
+struct StopVolumeData {
+  Placement placement;
+  Vec3 size{14, 4, 3};  // metres (across, high, along the heading)
 };
 
 struct TankLevelData {
   int number = 0;                 // 1..10
   Placement start;                // the player's tank is spawned here
+  std::vector<Vec3> route;        // waypoints from the start to the firing point
   Placement firingPoint;          // entering it switches the HUD to the gun view
   Vec3 firingZoneSize{12, 4, 4};  // metres (across, high, along the heading)
   // In order: element 0 comes at the firing point, element 1 waits from the start,
   // the others come one by one as enemies go down.
   std::vector<EnemyData> enemies;
-  // Combat missions: mines, stop volumes and more firing points are added here.
+  std::vector<Vec3> mines;  // each pins the tank for 1.5 s with its engine on fire
+  std::vector<StopVolumeData> stopVolumes;
 };
 
 // ---- Anti-aircraft mode -------------------------------------------------------

@@ -77,26 +77,68 @@ void ReadDriving(ObjectReader& r, DrivingLevelData& d) {
   r.Number("finishWidth", d.finishWidth, 2, 60);
 }
 
+// The hit points the last enemy has when the gun switches to its final shot: the
+// first value at or below the final-shot mark on its way down from `hp`.
+int HitPointsAtFinalShot(int hp, int damageTaken) {
+  constexpr int kFinalShotHealth = 60;
+  if (hp <= kFinalShotHealth) return hp;
+  int hits = (hp - kFinalShotHealth + damageTaken - 1) / damageTaken;
+  return hp - hits * damageTaken;
+}
+
 void ReadEnemy(const json& v, const std::string& path, const LevelReadContext& ctx, EnemyData& e) {
   ObjectReader r(v, path, ctx);
   if (!r.valid()) return;
-  r.Choice("kind", e.kind, {"medium", "heavy", "desert"});
+  r.Choice("kind", e.kind, {"medium", "heavy", "desert", "infantry", "jeep"});
   r.Position("position", e.position, true);
   r.Number("yaw", e.yaw, -360, 360);
-  r.Number("hp", e.hp, 0.01f, 1000);
+  r.Int("hp", e.hp, 1, 1000);
+  r.Int("damageTaken", e.damageTaken, 1, 1000);
+  r.Number("damage", e.damage, 0, 100);
+  r.Number("firePeriod", e.firePeriod, 1, 60);
+  r.Number("sight", e.sight, 5, 300);
+  r.Number("roam", e.roam, 0, 60);
+  // Whichever enemy is the last one goes down to the final shell's single hit, so
+  // every enemy has to fall to it: the hit points it has when the final shot is
+  // chosen may not exceed what one hit takes. A level that breaks this could never
+  // be won.
+  if (e.hp >= 1 && e.damageTaken >= 1) {
+    int left = HitPointsAtFinalShot(e.hp, e.damageTaken);
+    if (left > e.damageTaken)
+      ctx.Fail(path, fmt::format("hp {} with damageTaken {} leaves {} for the final shell, which takes only {}", e.hp,
+                                 e.damageTaken, left, e.damageTaken));
+  }
+}
+
+void ReadStopVolume(const json& v, const std::string& path, const LevelReadContext& ctx, StopVolumeData& out) {
+  ObjectReader r(v, path, ctx);
+  if (!r.valid()) return;
+  r.Position("position", out.placement.position, true);
+  r.Number("yaw", out.placement.yaw, -360, 360);
+  r.Object("size", false, [&out](ObjectReader& z) {
+    z.Number("across", out.size.x, 1, 100);
+    z.Number("high", out.size.y, 1, 50);
+    z.Number("along", out.size.z, 1, 100);
+  });
 }
 
 void ReadTank(ObjectReader& r, TankLevelData& t) {
   r.Place("start", t.start, true);
+  const LevelReadContext& ctx = r.context();
+  auto position = [&ctx](const json& v, const std::string& path, Vec3& out) { ReadPosition(v, path, ctx, out); };
+  r.List<Vec3>("route", t.route, 0, false, position);
   r.Place("firingPoint", t.firingPoint, true);
   r.Object("firingZoneSize", false, [&t](ObjectReader& z) {
     z.Number("across", t.firingZoneSize.x, 1, 100);
     z.Number("high", t.firingZoneSize.y, 1, 50);
     z.Number("along", t.firingZoneSize.z, 1, 100);
   });
-  const LevelReadContext& ctx = r.context();
   r.List<EnemyData>("enemies", t.enemies, 1, true,
                     [&ctx](const json& v, const std::string& path, EnemyData& e) { ReadEnemy(v, path, ctx, e); });
+  r.List<Vec3>("mines", t.mines, 0, false, position);
+  r.List<StopVolumeData>(
+      "stopVolumes", t.stopVolumes, 0, false,
+      [&ctx](const json& v, const std::string& path, StopVolumeData& out) { ReadStopVolume(v, path, ctx, out); });
 }
 
 void ReadAircraft(const json& v, const std::string& path, const LevelReadContext& ctx, AircraftData& a) {

@@ -15,7 +15,7 @@
 #include "game/audio/CarHornButton.h"
 #include "game/core/GameManager.h"
 #include "game/core/PrefKeys.h"
-#include "game/missions/combat/StandInGun.h"
+#include "game/missions/combat/TankMovement.h"
 #include "game/missions/driving/ActivateObjectOnContact.h"
 #include "game/missions/driving/EnableDisableEvents.h"
 #include "game/ui/ingame/InGameUIManager.h"
@@ -96,18 +96,42 @@ void BuildTutorial(Scene& s, GameManager& gm, const std::vector<SceneObject*>& d
   }
 }
 
-// The gun controls of the stand-in tank gun, on the interface's gun buttons (the
-// tank gunnery rebinds them to its gun).
-void BindStandInGuns(const InGameCanvas& hud) {
-  auto click = [](Button* b, const std::function<void(StandInGun&)>& fn) {
-    if (!b) return;
-    b->onClick.Add([fn] {
-      if (StandInGun* gun = StandInGun::OfPlayer()) fn(*gun);
-    });
+// The tank HUD's controls: aim, back and fire through the gameplay controller's
+// forwarding buttons (each does nothing without a tank gun on the player), the
+// zoom pair on the tank's movement. The tank is spawned after the scene is built,
+// so each click looks up the player then.
+void BindTankHud(const InGameCanvas& hud, GameManager& gm) {
+  GameManager* g = &gm;
+  auto movement = [g]() -> TankMovement* { return g->player ? g->player->GetComponent<TankMovement>() : nullptr; };
+  Button* zoom = hud.tankZoom;
+  Button* unZoom = hud.tankUnZoom;
+  // Only one of the pair shows: ZOOM while the sight is wide, the way back while
+  // zoomed.
+  auto showZoomed = [zoom, unZoom](bool zoomed) {
+    if (zoom) zoom->object().SetActive(!zoomed);
+    if (unZoom) unZoom->object().SetActive(zoomed);
   };
-  click(hud.tankAim, [](StandInGun& g) { g.EnterGunView(); });
-  click(hud.tankAimBack, [](StandInGun& g) { g.LeaveGunView(); });
-  click(hud.tankFire, [](StandInGun& g) { g.Fire(); });
+  auto leaveZoom = [movement, showZoomed] {
+    TankMovement* m = movement();
+    if (m && m->zoomCam && m->zoomCam->object().activeSelf()) m->UnZoom();
+    showZoomed(false);
+  };
+  if (hud.tankAim) hud.tankAim->onClick.Add([g] { g->_TankAim(); });
+  // Leaving the gun view also leaves the zoom, which only the gun view can undo.
+  if (hud.tankAimBack)
+    hud.tankAimBack->onClick.Add([g, leaveZoom] {
+      leaveZoom();
+      g->_TankAimBack();
+    });
+  if (hud.tankFire) hud.tankFire->onClick.Add([g] { g->_Shoot(); });
+  if (zoom)
+    zoom->onClick.Add([movement, showZoomed] {
+      if (TankMovement* m = movement()) {
+        m->Zoom();
+        showZoomed(true);
+      }
+    });
+  if (unZoom) unZoom->onClick.Add(leaveZoom);
 }
 
 // The level the controller will start, read from the store by the same rules it
@@ -149,6 +173,14 @@ void ShowRefusedLevel(Scene& s, LevelMode mode, int n, const LevelProblems& prob
   Image* panel = Panel(s, canvas, "LevelErrorPanel", anchor::Center, {0, 0}, {1500, 110}, palette::Panel, 16);
   panel->raycastTarget = false;
   Label(s, &panel->object(), "Text", line, anchor::Center, {0, 0}, {1460, 90}, 30);
+}
+
+// The tank mode's cameras: the tank brings its own driving camera (tagged
+// "MainCamera") and the sky camera draws the gun view and the final shot, so the
+// vehicle follow camera has nothing to do.
+void SetUpTankCameras(GameManager& gm) {
+  if (gm.vehicleCamera) gm.vehicleCamera->SetActive(false);
+  if (Camera* sky = gm.skyCam ? gm.skyCam->GetComponent<Camera>() : nullptr) sky->SetEnabled(true);
 }
 
 // Every level slot of every mode (ten driving, ten tank, five anti-aircraft) as an
@@ -223,7 +255,7 @@ SceneBuild BuildGameplay(Scene& s) {
 
   BuildCameras(s, *gm);
   const InGameCanvas hud = BuildInGameCanvas(s, gm);
-  BindStandInGuns(hud);
+  BindTankHud(hud, *gm);
   co_yield 0.5f;
 
   // The driving missions' boards and intro frame, and the intro's holder the
@@ -237,6 +269,8 @@ SceneBuild BuildGameplay(Scene& s) {
   // Every level of every mode, inactive until the controller picks one; only the
   // chosen one is built (load time and memory do not grow with the level count).
   std::vector<SceneObject*> driving = BuildLevelSlots(s, *gm, hud, {gm, hud.ui, &drivingHud, intro});
+  const ChosenLevel chosen = ChosenFromStore();
+  if (chosen.any && chosen.mode == LevelMode::Tank) SetUpTankCameras(*gm);
   co_yield 0.75f;
   gm->cars = PlayerTankTemplates();
   gm->VehicleData = SpecialVehicles();

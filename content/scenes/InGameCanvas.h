@@ -29,6 +29,8 @@ struct InGameCanvas {
   Button* tankAim = nullptr;      // tank driving view: into the gun view
   Button* tankAimBack = nullptr;  // tank gun view: back to driving
   Button* tankFire = nullptr;
+  Button* tankZoom = nullptr;  // tank gun view: the zoom camera on, and off again
+  Button* tankUnZoom = nullptr;
   Button* aaFire = nullptr;
   Button* clearNext = nullptr;    // clear panel
   Button* failRestart = nullptr;  // fail panel

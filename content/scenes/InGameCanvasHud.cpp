@@ -286,6 +286,12 @@ void BuildTankHud(Built& b) {
     offObj->SetActive(!nowOn);
   });
 
+  // The gun sight's zoom: one place, ZOOM in until tapped back out (the scene
+  // binds both to the tank's zoom camera).
+  b.handles.tankZoom = HudButton(s, gun, "ZoomButton", "plus", "ZOOM", anchor::BottomRight, {-500, 610}, 160);
+  b.handles.tankUnZoom = HudButton(s, gun, "UnZoomButton", "minus", "ZOOM", anchor::BottomRight, {-500, 610}, 160);
+  b.handles.tankUnZoom->object().SetActive(false);
+
   ui.tankHints.push_back(Hint(s, gun, "AimHint", "Drag anywhere to aim the gun", {0, 60}));
   gun->SetActive(false);
   ui.tankShootPanel = gun;

@@ -21,6 +21,7 @@ const Entry kEntries[] = {
     {"TankSentinelData", "SENTINEL", 5000, 6, 6, 6, 7, 6, art::TankKind::Medium, art::templates::TankMedium},
     {"TankBastionData", "BASTION", 8000, 4, 4, 4, 8, 9, art::TankKind::Heavy, art::templates::TankHeavy},
     {"TankSiroccoData", "SIROCCO", 12000, 8, 8, 7, 9, 7, art::TankKind::Desert, art::templates::TankDesert},
+    {"TankRaiderData", "RAIDER", 18000, 9, 9, 9, 8, 8, art::TankKind::Raider, art::templates::TankRaider},
 };
 
 constexpr const char* kSpawnPrefix = "PlayerTank.";

@@ -13,9 +13,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
+#include "game/missions/combat/TankShoot.h"
 #include "kits/vehicle/CarController.h"
 #include "kits/vehicle/VehicleRig.h"
 #include "kits/vehicle/VehicleSceneManager.h"
@@ -355,6 +357,39 @@ TEST_F(AutopilotTest, TankGunFiresOneRoundPerTapOnlyOnTarget) {
   size_t shots = shotErrors.size();
   Fly(pilot, 2);
   EXPECT_EQ(shotErrors.size(), shots);
+}
+
+// A tank gun's hit ray starts on its sight, above the muzzle the shell leaves
+// from: the pilot lines up the sight. Lined up by the muzzle, the ray would pass
+// over a target this small.
+TEST_F(AutopilotTest, TankGunIsAimedAlongItsSightNotItsMuzzle) {
+  SceneObject* hud = ui::Fill(scene(), canvas, "TankHUD");
+  SceneObject* view = ui::Fill(scene(), hud, "TankShootPanel");
+  Button* fire = ui::MakeButton(scene(), view, "FireButton", "FIRE", ui::anchor::BottomRight, {-220, 250}, {250, 250});
+  SceneObject* tank = Make("Player Tank Final");
+  tank->SetTag("Player");
+  SceneObject* turret = Make("Turret", tank);
+  turret->transform().SetLocalPosition({0, 2, 0});
+  turret->AddComponent<StandInTurret>();
+  SceneObject* sight = Make("GunCam", turret);
+  sight->transform().SetLocalPosition({0, 0.6f, 0.4f});
+  Make("Muzzle", turret)->transform().SetLocalPosition({0, 0, 4});
+  tank->AddComponent<TankShoot>()->shootPoint = sight;
+  SceneObject* enemy = Make("Crate");
+  enemy->SetTag("Enemy");
+  enemy->transform().SetPosition({-30, 2.6f, 55});
+  enemy->AddComponent<BoxCollider>()->size = {1, 1, 1};
+  int shots = 0, hits = 0;
+  fire->onClick.Add([&] {
+    ++shots;
+    RaycastHit hit;
+    const Transform& t = sight->transform();
+    if (Physics::Raycast(t.position(), t.forward(), hit, 200) && hit.object == enemy) ++hits;
+  });
+  Autopilot pilot;
+  Fly(pilot, 5);
+  ASSERT_GE(shots, 2);
+  EXPECT_EQ(hits, shots);
 }
 
 TEST_F(AutopilotTest, TapsTheWayOnFromEachPanelAfterReadingIt) {

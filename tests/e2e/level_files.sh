@@ -20,7 +20,7 @@ sed -i '0,/"hp": [0-9.]*/s//"hp": "ten"/' "$tmp/levels/tank_03.json"
 sed -i 's/"number": 2/"number": 3/' "$tmp/levels/aa_02.json"
 "$exe" --check-levels "$tmp/levels" >"$tmp/check.out"
 [ $? -eq 1 ] || fail "--check-levels of a broken folder did not exit 1"
-expected='tank_03.json: /enemies/0/hp: expected a number, found "ten"
+expected='tank_03.json: /enemies/0/hp: expected a whole number, found "ten"
 aa_02.json: /number: level 3 in a file named aa_02.json'
 [ "$(cat "$tmp/check.out")" = "$expected" ] || fail "unexpected check output: $(cat "$tmp/check.out")"
 
@@ -32,7 +32,7 @@ grep -q "expected driving:1..10" "$tmp/bad.err" || fail "no message for --level 
 cat >"$tmp/refused.txt" <<'SCRIPT'
 wait-scene Gameplay 10
 expect-active LevelErrorCanvas
-expect-text LevelErrorCanvas/LevelErrorPanel/Text "tank_03.json: /enemies/0/hp: expected a number, found \"ten\""
+expect-text LevelErrorCanvas/LevelErrorPanel/Text "tank_03.json: /enemies/0/hp: expected a whole number, found \"ten\""
 expect-active Levels/TankLevel3
 expect-inactive Levels/TankLevel4
 expect-inactive Levels/AALevel5

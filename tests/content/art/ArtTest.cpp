@@ -88,8 +88,8 @@ TEST_F(ArtTest, EveryModelBuildsWithSaneSize) {
 
 TEST_F(ArtTest, TanksHaveTheMovingPartsAndShareTrackMaterial) {
   std::vector<float> lengths;
-  for (const char* name :
-       {art::templates::TankScout, art::templates::TankMedium, art::templates::TankHeavy, art::templates::TankDesert}) {
+  for (const char* name : {art::templates::TankScout, art::templates::TankMedium, art::templates::TankHeavy,
+                           art::templates::TankDesert, art::templates::TankRaider}) {
     SceneObject* tank = Spawn(name);
     ASSERT_NE(tank, nullptr);
     SceneObject* turret = tank->FindChild("Turret");

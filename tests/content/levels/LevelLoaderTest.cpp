@@ -38,6 +38,32 @@ TEST(LevelLoader, AcceptsAGoodFileWithDefaults) {
   EXPECT_FLOAT_EQ(t.start.yaw, -90);
 }
 
+// The final shell takes one hit: whatever an enemy has left when the gun picks the
+// final shot must fall to it.
+TEST(LevelLoader, AcceptsOnlyEnemiesTheFinalShellCanFinish) {
+  const struct {
+    int hp, damageTaken;
+    bool ok;
+  } cases[] = {
+      {100, 50, true},   // 100 -> 50: the final shell takes the 50
+      {100, 40, false},  // 100 -> 60: 40 is not enough
+      {60, 60, true},    // final shot at once
+      {61, 60, true},    // 61 -> 1
+      {60, 59, false},   // at once, one short
+      {130, 35, false},  // 130 -> 95 -> 60: the mark, and 35 is not enough
+      {130, 70, true},   // 130 -> 60, and 70 finishes it
+      {1000, 1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.hp) + "/" + std::to_string(c.damageTaken));
+    std::string text =
+        Replace(kGoodTank, "\"hp\": 2}]",
+                "\"hp\": " + std::to_string(c.hp) + ", \"damageTaken\": " + std::to_string(c.damageTaken) + "}]");
+    TankLevelData t;
+    EXPECT_EQ(ParseTankLevel("tank_03.json", text, t).empty(), c.ok);
+  }
+}
+
 struct Broken {
   const char* what;
   std::string from, to;
@@ -47,11 +73,11 @@ struct Broken {
 TEST(LevelLoader, RefusesBrokenTankFilesWithFileAndPath) {
   const Broken cases[] = {
       {"wrong type", "\"hp\": 2}]", "\"hp\": \"ten\"}]",
-       "tank_03.json: /enemies/2/hp: expected a number, found \"ten\""},
+       "tank_03.json: /enemies/2/hp: expected a whole number, found \"ten\""},
       {"unknown key", "\"number\": 3,", "\"number\": 3, \"colour\": 1,",
        "tank_03.json: /colour: unknown key \"colour\""},
       {"missing field", "\"firingPoint\"", "\"firingSpot\"", "tank_03.json: /: missing required field \"firingPoint\""},
-      {"out of range", "\"hp\": 2}]", "\"hp\": -1}]", "tank_03.json: /enemies/2/hp: -1 is out of range (0.01 to 1000)"},
+      {"out of range", "\"hp\": 2}]", "\"hp\": -1}]", "tank_03.json: /enemies/2/hp: -1 is out of range (1 to 1000)"},
       {"number mismatch", "\"number\": 3", "\"number\": 4",
        "tank_03.json: /number: level 4 in a file named tank_03.json"},
       {"off the map", "[-160, 0, 190]", "[-160, 0, 1900]",
@@ -59,13 +85,23 @@ TEST(LevelLoader, RefusesBrokenTankFilesWithFileAndPath) {
       {"wrong mode", "\"mode\": \"tank\"", "\"mode\": \"aa\"",
        "tank_03.json: /mode: \"aa\" in a file named tank_03.json (expected \"tank\")"},
       {"bad choice", "\"kind\": \"heavy\"", "\"kind\": \"pink\"",
-       "tank_03.json: /enemies/1/kind: expected one of \"medium\", \"heavy\", \"desert\", found \"pink\""},
+       "tank_03.json: /enemies/1/kind: expected one of \"medium\", \"heavy\", \"desert\", \"infantry\", \"jeep\", "
+       "found \"pink\""},
       {"bad position", "[-30, 0, 202.5]", "[-30, 202.5]",
        "tank_03.json: /start/position: expected a position [x, y, z] in metres, found [-30,202.5]"},
       {"syntax", "\"mode\": \"tank\",", "\"mode\": \"tank\"",
        "tank_03.json: line 2, column 25: syntax error while parsing object - unexpected string literal; expected '}'"},
       {"empty list", "\"enemies\": [", "\"enemies\": [], \"x\": [",
        "tank_03.json: /enemies: expected at least 1 entry, found 0"},
+      // 100 -> 60 is where the final shot comes, and one hit of 40 leaves it at 20:
+      // the last enemy would never fall.
+      {"final shot cannot finish", "\"hp\": 2}]", "\"hp\": 100, \"damageTaken\": 40}]",
+       "tank_03.json: /enemies/2: hp 100 with damageTaken 40 leaves 60 for the final shell, which takes only 40"},
+      {"mine off the map", "\"enemies\"", "\"mines\": [[0, 0, 10], [500, 0, 0]], \"enemies\"",
+       "tank_03.json: /mines/1: position (500, 0) is off the map (x and z from -450 to 450)"},
+      {"stop volume size", "\"enemies\"",
+       "\"stopVolumes\": [{\"position\": [-90, 0, 200], \"size\": {\"across\": 0}}], \"enemies\"",
+       "tank_03.json: /stopVolumes/0/size/across: 0 is out of range (1 to 100)"},
   };
   for (const Broken& c : cases) {
     SCOPED_TRACE(c.what);
@@ -250,7 +286,7 @@ TEST(LevelLoader, ARefusedLevelDoesNotStopTheOthers) {
 
   LevelProblems p = CheckAllLevels(dir.string());
   ASSERT_EQ(p.size(), 2u);
-  EXPECT_EQ(p[0], "tank_03.json: /enemies/2/hp: expected a number, found \"ten\"");
+  EXPECT_EQ(p[0], "tank_03.json: /enemies/2/hp: expected a whole number, found \"ten\"");
   EXPECT_EQ(p[1], "aa_05.json: cannot be read from " + dir.string());
 
   SetLevelFolder(dir.string());

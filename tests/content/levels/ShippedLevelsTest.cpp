@@ -102,7 +102,7 @@ TEST_F(ShippedLevels, DrivingLevelsRunOnRoadsToTheFinish) {
 }
 
 TEST_F(ShippedLevels, TankLevelsHaveEnemiesInRangeBeyondTheFiringPoint) {
-  constexpr float kTankGunRange = 400;  // the player tank's gun (CombatLevels.cpp)
+  constexpr float kTankGunRange = 400;  // the player tank's gun (TankLevels.cpp)
   for (int n = 1; n <= LevelCount(LevelMode::Tank); ++n) {
     SCOPED_TRACE(LevelFileName(LevelMode::Tank, n));
     TankLevelData t;
@@ -110,7 +110,11 @@ TEST_F(ShippedLevels, TankLevelsHaveEnemiesInRangeBeyondTheFiringPoint) {
     ASSERT_TRUE(p.empty()) << p.front();
     EXPECT_TRUE(On(t.start.position, kRoadMask));
     EXPECT_TRUE(On(t.firingPoint.position, kRoadMask));
-    EXPECT_EQ(Blocked(t.start.position, t.firingPoint.position), "");
+    // The drive to the firing point, along the level's route where it has one.
+    std::vector<Vec3> drive{t.start.position};
+    drive.insert(drive.end(), t.route.begin(), t.route.end());
+    drive.push_back(t.firingPoint.position);
+    for (size_t i = 0; i + 1 < drive.size(); ++i) EXPECT_EQ(Blocked(drive[i], drive[i + 1]), "") << "leg " << i;
     // Element 1 waits from the start, element 0 comes at the firing point: a level
     // needs both.
     ASSERT_GE(t.enemies.size(), 2u);
