@@ -357,7 +357,9 @@ void AutopilotMenu::Shop(const MenuGoal& goal) {
     }
   }
 
-  const std::string buy = ToBuy(NumberIn(TextOf(kShopCoins)));
+  // The garage shows the header's coin counter; an older layout had its own wallet.
+  const int coins = NumberIn(TextOf(Shown(kShopCoins) ? kShopCoins : kHeaderCoins));
+  const std::string buy = ToBuy(coins);
   if (!buy.empty()) {
     if (name != buy) {
       Enter("shop: to the tank to buy");
