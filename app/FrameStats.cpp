@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace sc::app {
 namespace {
@@ -13,7 +14,7 @@ AllocationCounter gCounter = nullptr;
 template <class T>
 T Percentile(const std::vector<T>& sorted, double p) {
   if (sorted.empty()) return T{};
-  size_t i = static_cast<size_t>(p * double(sorted.size() - 1) + 0.5);
+  size_t i = static_cast<size_t>(std::llround(p * double(sorted.size() - 1)));
   return sorted[std::min(i, sorted.size() - 1)];
 }
 

@@ -14,8 +14,6 @@ ViewBox LetterboxFor(int w, int h) {
   return {0, (h - vh) / 2, w, vh};
 }
 
-Letterbox::~Letterbox() = default;  // GL objects go with the context (Destroy first)
-
 void Letterbox::Destroy() {
   if (fbo_) DeleteFramebuffers(1, &fbo_);
   if (color_) DeleteTextures(1, &color_);

@@ -16,7 +16,7 @@ ViewBox LetterboxFor(int windowWidth, int windowHeight);
 
 class Letterbox {
  public:
-  ~Letterbox();
+  ~Letterbox() = default;  // GL objects go with the context (Destroy first)
   // Binds a target of the box's size for the frame; false (nothing bound) when
   // the driver refuses one, and the frame is then drawn straight to the window.
   bool Begin(const ViewBox& box);

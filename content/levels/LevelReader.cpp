@@ -40,8 +40,13 @@ ObjectReader::ObjectReader(const json& j, std::string path, const LevelReadConte
 
 ObjectReader::~ObjectReader() {
   if (!j_) return;
-  for (auto it = j_->begin(); it != j_->end(); ++it)
-    if (!seen_.count(it.key())) ctx_.Fail(At(it.key().c_str()), "unknown key \"" + it.key() + "\"");
+  // Only building a message can throw (out of memory); a destructor must not, and
+  // the file is then refused by the problems already reported or the next ones.
+  try {
+    for (auto it = j_->begin(); it != j_->end(); ++it)
+      if (!seen_.count(it.key())) ctx_.Fail(At(it.key().c_str()), "unknown key \"" + it.key() + "\"");
+  } catch (...) {
+  }
 }
 
 const json* ObjectReader::Field(const char* key, bool required) {

@@ -211,7 +211,7 @@ void AudioSystem::MixOutput(float* out, int frames, int rate) {
   auto& m = M();
   const float release = 1.0f - std::exp(-1.0f / (kLimiterRelease * float(std::max(rate, 1))));
   float gain = m.limiterGain;
-  for (int f = 0; f < frames; ++f) {
+  for (size_t f = 0; f < size_t(frames); ++f) {
     float& l = out[2 * f];
     float& r = out[2 * f + 1];
     if (!std::isfinite(l)) l = 0;

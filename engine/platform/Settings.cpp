@@ -39,7 +39,7 @@ State& S() {
 
 // A settings file is a few hundred bytes of at most two levels; these bounds are far
 // above that and keep a hostile file from exhausting the stack or memory.
-constexpr size_t kMaxFileBytes = 64 * 1024;
+constexpr size_t kMaxFileBytes = size_t{64} * 1024;
 constexpr int kMaxDepth = 8;
 
 // Deepest nesting of objects and arrays in JSON text, brackets inside strings aside.

@@ -34,6 +34,7 @@ Vec2 EnemyPointer::Place(Vec2 p, float halfW, float halfH, int width, int height
   if (behind) {
     // A target behind projects mirrored: one on the left is shown at the right
     // edge and vice versa. The split is the integer half of the width.
+    // NOLINTNEXTLINE(bugprone-integer-division): the split is the integer half on purpose.
     p.x = p.x < static_cast<float>(width / 2) ? static_cast<float>(width) - halfW : halfW;
   }
   // max/min rather than clamp: a pointer wider than the screen must not trip the
