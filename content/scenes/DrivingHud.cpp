@@ -30,9 +30,9 @@ Text* Row(Scene& s, Image* board, const std::string& name, int row, const std::s
 
 RaceBoards BuildRaceBoards(Scene& s, SceneObject* hud) {
   RaceBoards r;
-  // The live board, left below the top buttons: the distances of the leading
-  // vehicles to the finish.
-  Image* live = Board(s, hud, "LiveBoard", "RACE", anchor::Left, {250, 60}, 3);
+  // The live board, below the top buttons and right of the driving map: the
+  // distances of the leading vehicles to the finish.
+  Image* live = Board(s, hud, "LiveBoard", "RACE", anchor::Left, {500, 60}, 3);
   r.firstPos = Row(s, live, "FirstPos", 0, "");
   r.secondPos = Row(s, live, "SecondPos", 1, "");
   r.thirdPos = Row(s, live, "ThirdPos", 2, "");

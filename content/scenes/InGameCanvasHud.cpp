@@ -38,11 +38,13 @@ Button* HudButton(Scene& s, SceneObject* parent, const std::string& name, const 
     // smaller than 28 reference pixels (12 screen pixels on an 800x480 window).
     // A dark pill behind it keeps it readable against a bright sky.
     const float font = std::max(size * 0.14f, 28.0f);
-    Image* pill = Panel(s, &bg->object(), "CaptionBack", anchor::Bottom, {0, -font * 0.75f},
-                        {size * 1.15f, font * 1.25f}, palette::Shade, font * 0.6f);
+    // Wide enough for the caption on one line (bold glyphs run about 0.68 em).
+    const float width = std::max(size * 1.15f, 0.68f * font * float(caption.size()) + 20.0f);
+    Image* pill = Panel(s, &bg->object(), "CaptionBack", anchor::Bottom, {0, -font * 0.75f}, {width, font * 1.25f},
+                        palette::Shade, font * 0.6f);
     pill->raycastTarget = false;
-    Text* t = Label(s, &bg->object(), "Caption", caption, anchor::Bottom, {0, -font * 0.75f},
-                    {size * 1.15f, font * 1.3f}, font, palette::Sand);
+    Text* t = Label(s, &bg->object(), "Caption", caption, anchor::Bottom, {0, -font * 0.75f}, {width, font * 1.3f},
+                    font, palette::Sand);
     t->raycastTarget = false;
   }
   return btn;
@@ -174,9 +176,9 @@ void BuildDrivingHud(Built& b) {
   // The top-left row sits below the banner strip the ads keep in that corner.
   Button* camera = HudButton(s, hud, "CameraButton", "camera", "CAMERA", anchor::TopLeft, {110, -195}, 150);
   Button* reset = HudButton(s, hud, "ResetButton", "reset", "RESET", anchor::TopLeft, {290, -195}, 150);
-  Button* radioOn = HudButton(s, hud, "RadioStartButton", "music", "RADIO", anchor::TopLeft, {470, -195}, 150);
+  Button* radioOn = HudButton(s, hud, "RadioStartButton", "music", "RADIO", anchor::TopLeft, {490, -195}, 150);
   Button* radioOff =
-      HudButton(s, hud, "RadioStopButton", "sound", "RADIO OFF", anchor::TopLeft, {470, -195}, 150, palette::Olive);
+      HudButton(s, hud, "RadioStopButton", "sound", "RADIO OFF", anchor::TopLeft, {490, -195}, 150, palette::Olive);
   radioOff->object().SetActive(false);
   b.ui.RadioStartButton = &radioOn->object();
   b.handles.horn = horn;
