@@ -20,7 +20,9 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/ui/Screen.h"
+#include "game/core/QualitySettings.h"
 
 // gcc and clang each have their own way to say "built with the address sanitizer".
 #if defined(__SANITIZE_ADDRESS__)
@@ -159,14 +161,16 @@ class WindowFrontEnd : public FrontEnd {
   }
 
   float NextFrameDelta() override {
-    // Without vsync (a virtual display) frames are paced to about 60 a second
-    // so the game does not spin a core for nothing.
-    const double target = 1.0 / 60.0;
+    ApplyQuality();  // before the frame's update: particles emit at its level
+    // The player's frame cap (sixty unless chosen): also what keeps a display
+    // without vsync (a virtual one) from spinning a core for nothing. With no cap
+    // the driver's vsync, when it has one, is the only limit.
     Uint64 now = SDL_GetPerformanceCounter();
     double freq = double(SDL_GetPerformanceFrequency());
     double dt = double(now - last_) / freq;
-    if (dt < target * 0.9) {
-      SDL_Delay(Uint32((target - dt) * 1000.0));
+    const double wait = QualitySettings::FrameCapWait(dt, QualitySettings::frameCap());
+    if (wait > 0) {
+      SDL_Delay(Uint32(wait * 1000.0));
       now = SDL_GetPerformanceCounter();
       dt = double(now - last_) / freq;
     }
@@ -183,7 +187,15 @@ class WindowFrontEnd : public FrontEnd {
     if (Input::GetKeyDown("F3")) ToggleOverlay();
     SystemCalls guard;
     DrawFrame();
+    // While the first frames are timed for the quality pick, the picture is
+    // finished before the swap, so the swap's time is only the wait for the
+    // display (vsync), which is not the machine's work and is taken off.
+    const bool timing = !qualityTimed_ && !QualitySettings::chosen();
+    if (timing) gl::Finish();
+    const Uint64 swapStart = SDL_GetPerformanceCounter();
     SDL_GL_SwapWindow(window_);
+    swapMs_ =
+        timing ? double(SDL_GetPerformanceCounter() - swapStart) * 1000.0 / double(SDL_GetPerformanceFrequency()) : 0.0;
   }
 
   bool SaveScreenshot(const std::string& path) override {
@@ -205,6 +217,7 @@ class WindowFrontEnd : public FrontEnd {
   int drawCalls() const override { return renderer_.stats().drawCalls; }
 
   void FrameMeasured(double cpuMs) override {
+    TimeForQuality(cpuMs);
     if (!overlay_) return;
     // Figures over the last half second, refreshed as often: readable, and the
     // text changes too rarely to cost anything.
@@ -229,6 +242,7 @@ class WindowFrontEnd : public FrontEnd {
     audio_.Close();
     letterbox_.Destroy();
     renderer_.Shutdown();
+    RenderQuality::Reset();
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     context_ = nullptr;
@@ -250,6 +264,30 @@ class WindowFrontEnd : public FrontEnd {
     // portrait window.
     view_ = gl::LetterboxFor(width_, height_);
     Screen::SetSize(view_.width, view_.height);
+  }
+
+  // The first run (no quality stored, or a damaged one): the frames after the
+  // warm-up are timed at high and the level they afford is stored. A frame's time
+  // is its update and its finished picture, without the pacing and vsync waits.
+  void TimeForQuality(double cpuMs) {
+    if (qualityTimed_ || QualitySettings::chosen()) return;
+    if (++qualityFrames_ <= QualitySettings::kWarmUpFrames) return;
+    qualitySamples_.push_back(std::max(0.0, cpuMs - swapMs_));
+    if (int(qualitySamples_.size()) < QualitySettings::kTimedFrames) return;
+    const Quality q = QualitySettings::PickFromTimings(qualitySamples_);
+    QualitySettings::SetQuality(q);
+    qualityTimed_ = true;
+    Log::Info("quality: {} chosen from the first frames", QualitySettings::Name(q));
+  }
+
+  // The stored level, read every frame: the settings page changes it at any time.
+  static void ApplyQuality() {
+    const QualityProfile qp = QualitySettings::ProfileFor(QualitySettings::quality());
+    RenderQuality& rq = RenderQuality::Get();
+    rq.resolutionScale = qp.resolutionScale;
+    rq.particleScale = qp.particleScale;
+    rq.drawDistanceScale = qp.drawDistanceScale;
+    rq.simpleLighting = qp.simpleLighting;
   }
 
   bool letterboxed() const { return view_.width != width_ || view_.height != height_; }
@@ -326,6 +364,10 @@ class WindowFrontEnd : public FrontEnd {
   gl::Letterbox letterbox_;
   Vec2 pixelScale_{1, 1};
   Uint64 last_ = 0;
+  int qualityFrames_ = 0;
+  bool qualityTimed_ = false;
+  double swapMs_ = 0;  // the last swap's wait, while timing
+  std::vector<double> qualitySamples_;
   gl::Renderer renderer_;
   SdlInput input_;
   SdlAudioDevice audio_;

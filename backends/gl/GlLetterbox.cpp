@@ -66,4 +66,13 @@ void Letterbox::End(const ViewBox& box, int windowWidth, int windowHeight) {
   BindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+void Letterbox::CopyTo(unsigned targetFbo, const ViewBox& dst, bool smooth) const {
+  if (!fbo_) return;
+  BindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+  BindFramebuffer(GL_DRAW_FRAMEBUFFER, targetFbo);
+  BlitFramebuffer(0, 0, width_, height_, dst.x, dst.y, dst.x + dst.width, dst.y + dst.height, GL_COLOR_BUFFER_BIT,
+                  smooth ? GL_LINEAR : GL_NEAREST);
+  BindFramebuffer(GL_FRAMEBUFFER, targetFbo);
+}
+
 }  // namespace sc::gl

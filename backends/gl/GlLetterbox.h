@@ -23,6 +23,9 @@ class Letterbox {
   // Copies the frame into the window at the box, bars black.
   void End(const ViewBox& box, int windowWidth, int windowHeight);
   void Destroy();
+  // Copies the target's whole picture into `dst` of framebuffer `targetFbo`,
+  // smoothed (a picture drawn at fewer pixels than it is shown at) or not.
+  void CopyTo(unsigned targetFbo, const ViewBox& dst, bool smooth) const;
 
  private:
   unsigned fbo_ = 0, color_ = 0, depth_ = 0;

@@ -1,6 +1,7 @@
 #include "backends/gl/GlRenderer.h"
 
 #include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "backends/gl/GlAtlas.h"
 #include "backends/gl/GlEffects.h"
@@ -13,6 +14,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/ui/Screen.h"
 
@@ -43,6 +45,7 @@ bool Renderer::Init(ProcLoader loader, const RendererOptions& o) {
 
 void Renderer::Shutdown() {
   if (!ready_) return;
+  sceneTarget_.Destroy();
   ui_->Destroy();
   effects_->Destroy();
   scene_->Destroy();
@@ -88,6 +91,23 @@ void Renderer::RenderFrame(int w, int h) {
   Camera* main = Camera::main();
   // A full-screen opaque canvas image hides the 3D view: its cameras are skipped.
   const bool covered = ui_->PrepareCanvases(w, h);
+  // A lower quality draws the cameras at fewer pixels and fades the distance out
+  // sooner; the labels and the UI keep the full frame.
+  const RenderQuality& rq = RenderQuality::Get();
+  const float scale = std::clamp(rq.resolutionScale, 0.25f, 1.0f);
+  const float farScale = std::clamp(rq.drawDistanceScale, 0.05f, 1.0f);
+  GLint outerFbo = 0;
+  bool scaled = false;
+  if (scale < 1 && !covered && !cams.empty()) {
+    GetIntegerv(GL_FRAMEBUFFER_BINDING, &outerFbo);
+    const ViewBox small{0, 0, std::max(1, int(float(w) * scale)), std::max(1, int(float(h) * scale))};
+    scaled = sceneTarget_.Begin(small);
+    if (scaled) {
+      Viewport(0, 0, small.width, small.height);
+      gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);  // the same backdrop under the cameras
+    }
+  }
+  const float px = scaled ? scale : 1.0f;
   for (Camera* c : cams) {
     if (covered) break;
     View v;
@@ -97,15 +117,26 @@ void Renderer::RenderFrame(int w, int h) {
     v.height = std::max(1, int(c->rect.height * float(h)));
     v.view = c->viewMatrix();
     v.proj = c->projectionMatrix();
+    if (farScale < 1) {
+      v.farClip = std::max(c->nearClipPlane * 2, c->farClipPlane * farScale);
+      v.proj = glm::perspectiveLH_NO(c->fieldOfView * math::Deg2Rad, c->aspect(), c->nearClipPlane, v.farClip);
+    }
     v.viewProj = v.proj * v.view;
     v.position = c->transform().position();
     v.forward = c->transform().forward();
     v.right = c->transform().right();
     v.up = c->transform().up();
     v.fieldOfView = c->fieldOfView;
-    Viewport(v.x, v.y, v.width, v.height);
+    v.simpleLighting = rq.simpleLighting;
+    // `v` keeps the frame's pixels for the labels; `d` is where it is drawn.
+    View d = v;
+    d.x = int(float(v.x) * px);
+    d.y = int(float(v.y) * px);
+    d.width = std::max(1, int(float(v.width) * px));
+    d.height = std::max(1, int(float(v.height) * px));
+    Viewport(d.x, d.y, d.width, d.height);
     Enable(GL_SCISSOR_TEST);
-    Scissor(v.x, v.y, v.width, v.height);
+    Scissor(d.x, d.y, d.width, d.height);
     switch (c->clearFlags) {
       case CameraClearFlags::Skybox:
         gl::Clear(GL_DEPTH_BUFFER_BIT);
@@ -122,10 +153,10 @@ void Renderer::RenderFrame(int w, int h) {
     }
     Disable(GL_SCISSOR_TEST);
     // Things under a pixel and a half across are not worth their triangles.
-    SmallCulling small{v.position, v.forward, v.proj[1][1], float(v.height), 1.5f};
-    queue_.Build(v.viewProj, c->cullingMask, RenderRegistry<MeshRenderer>::All(), small);
-    scene_->DrawMeshes(v, queue_, *textures_, c->clearFlags == CameraClearFlags::Skybox);
-    effects_->Draw(v, c->cullingMask);
+    SmallCulling small{d.position, d.forward, d.proj[1][1], float(d.height), 1.5f};
+    queue_.Build(d.viewProj, c->cullingMask, RenderRegistry<MeshRenderer>::All(), small);
+    scene_->DrawMeshes(d, queue_, *textures_, c->clearFlags == CameraClearFlags::Skybox);
+    effects_->Draw(d, c->cullingMask);
     stats_.instances += queue_.instanceCount();
     stats_.culled += queue_.culled();
     ++stats_.cameras;
@@ -135,6 +166,10 @@ void Renderer::RenderFrame(int w, int h) {
     }
   }
 
+  if (scaled) {
+    sceneTarget_.CopyTo(unsigned(outerFbo), ViewBox{0, 0, w, h}, true);
+    Viewport(0, 0, w, h);
+  }
   ui_->Begin(w, h);
   if (!covered && main && main->isActiveAndEnabled()) ui_->DrawLabels(mainView, mainMask);
   ui_->DrawCanvases();

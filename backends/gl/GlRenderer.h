@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "backends/gl/GlApi.h"
+#include "backends/gl/GlLetterbox.h"
 #include "engine/render/RenderQueue.h"
 
 namespace sc {
@@ -44,6 +45,8 @@ class Renderer {
   bool Init(ProcLoader loader, const RendererOptions& options);
   void Shutdown();
   // Draws the frame into the current framebuffer of `width` x `height` pixels.
+  // Below full resolution (RenderQuality) the cameras draw into a smaller target
+  // that is then stretched over the frame; the UI is always drawn at full size.
   void RenderFrame(int width, int height);
   // Only clears (the benchmark's bare frame).
   void Clear(int width, int height);
@@ -66,6 +69,7 @@ class Renderer {
   FrameStats stats_;
   std::string overlay_;
   std::vector<Camera*> cameras_;  // kept between frames
+  Letterbox sceneTarget_;         // the cameras' picture below full resolution
   bool ready_ = false;
 };
 

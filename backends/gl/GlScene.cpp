@@ -302,6 +302,17 @@ void SceneRenderer::SetFrameUniforms(const View& v) {
   Vec3 sunDir = sun ? sun->direction() : glm::normalize(Vec3(0.4f, -0.75f, 0.5f));
   Color sc = sun ? sun->color : Color::Hex(0xFFF1D6);
   float si = sun ? sun->intensity : 1.0f;
+  Vec3 ambSky = Rgb(rs.ambientSky) * rs.ambientIntensity;
+  Vec3 ambGround = Rgb(rs.ambientGround) * rs.ambientIntensity;
+  if (v.simpleLighting) ambSky = ambGround = (ambSky + ambGround) * 0.5f;
+  Vec3 fog{rs.fogStart, rs.fogEnd, rs.fog ? 1.0f : 0.0f};
+  if (v.farClip > 0) {
+    // A far plane drawn in: the fog is on and thick before it, so the distance
+    // fades out instead of being cut off.
+    fog.y = std::min(fog.z > 0 ? fog.y : v.farClip, v.farClip * 0.95f);
+    fog.x = std::min(fog.x, fog.y * 0.4f);
+    fog.z = 1;
+  }
   for (Program& p : mesh_) {
     p.Use();
     UniformMatrix4fv(p.Loc("uViewProj"), 1, GL_FALSE, glm::value_ptr(v.viewProj));
@@ -309,10 +320,10 @@ void SceneRenderer::SetFrameUniforms(const View& v) {
     U3(p, "uCamForward", v.forward);
     U3(p, "uSunDir", glm::normalize(sunDir));
     U3(p, "uSunColor", Rgb(sc) * si * 0.85f);
-    U3(p, "uAmbSky", Rgb(rs.ambientSky) * rs.ambientIntensity);
-    U3(p, "uAmbGround", Rgb(rs.ambientGround) * rs.ambientIntensity);
+    U3(p, "uAmbSky", ambSky);
+    U3(p, "uAmbGround", ambGround);
     U3(p, "uFogColor", Rgb(rs.fogColor));
-    U3(p, "uFog", {rs.fogStart, rs.fogEnd, rs.fog ? 1.0f : 0.0f});
+    U3(p, "uFog", fog);
   }
   mesh_[1].Use();
   Uniform1i(mesh_[1].Loc("uTex"), 1);

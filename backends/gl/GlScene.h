@@ -20,6 +20,8 @@ struct View {
   Vec3 forward{0, 0, 1}, right{1, 0, 0}, up{0, 1, 0};
   float fieldOfView = 60;
   int x = 0, y = 0, width = 1, height = 1;  // viewport in pixels
+  float farClip = 0;                        // a far plane drawn in from the camera's (metres); 0: its own
+  bool simpleLighting = false;              // one flat ambient for every face
 };
 
 class SceneRenderer {

@@ -6,6 +6,7 @@
 #include "content/scenes/MainMenuBestTimes.h"
 #include "content/scenes/MainMenuControls.h"
 #include "content/scenes/MainMenuParts.h"
+#include "content/scenes/MainMenuQuality.h"
 #include "content/scenes/Scenes.h"
 #include "content/scenes/UiBuilder.h"
 #include "content/sound/SoundBank.h"
@@ -319,6 +320,7 @@ SceneBuild BuildMainMenu(Scene& s) {
   menu::BuildControlsPage(s, p);
   menu::BuildTiltPage(s, p);
   menu::BuildAssistsPage(s, p);
+  menu::BuildQualityPage(s, p);
   co_yield 1.0f;
 }
 

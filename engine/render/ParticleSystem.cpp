@@ -5,6 +5,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/render/RenderRegistry.h"
 
 namespace sc {
@@ -56,7 +57,10 @@ void ParticleSystem::Stop(bool clear) {
 }
 
 void ParticleSystem::SpawnOne(const Vec3& origin, const Quat& rot, const Color* burstColor) {
-  if (static_cast<int>(particles_.size()) >= std::max(0, maxParticles)) return;
+  // A lower quality keeps fewer particles alive; a system keeps at least one.
+  const float scale = std::clamp(RenderQuality::Get().particleScale, 0.0f, 1.0f);
+  const int cap = scale < 1 ? std::max(1, static_cast<int>(float(maxParticles) * scale)) : maxParticles;
+  if (static_cast<int>(particles_.size()) >= std::max(0, cap)) return;
   Particle p;
   // A direction inside the cone around forward: uniform over the cap's area.
   float cosMax = std::cos(std::clamp(coneAngle, 0.0f, 180.0f) * math::Deg2Rad);
@@ -85,6 +89,9 @@ void ParticleSystem::Emit(int count) {
   Quat rot = transform().rotation();
   // Fireworks bursts share one colour per shell, looks like a real shell.
   Color c = RandomHue();
+  // A lower quality emits a share of the burst, rounded up: a burst never vanishes.
+  const float scale = std::clamp(RenderQuality::Get().particleScale, 0.0f, 1.0f);
+  if (scale < 1 && count > 0) count = static_cast<int>(std::ceil(float(count) * scale));
   for (int i = 0; i < count; ++i) SpawnOne(origin, rot, randomHue ? &c : nullptr);
 }
 
@@ -117,7 +124,7 @@ void ParticleSystem::Simulate(float dt) {
   float cycle = std::max(0.01f, duration);
   float emitFor = dt;
   if (!looping) emitFor = std::max(0.0f, std::min(dt, cycle - cycleTime_));
-  emitCarry_ += emitFor * std::max(0.0f, emissionRate);
+  emitCarry_ += emitFor * std::max(0.0f, emissionRate) * std::clamp(RenderQuality::Get().particleScale, 0.0f, 1.0f);
   int n = static_cast<int>(emitCarry_);
   emitCarry_ -= float(n);
   if (n > 0) {

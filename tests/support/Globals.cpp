@@ -15,6 +15,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Settings.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
@@ -68,6 +69,7 @@ void ResetGlobals() {
   AudioListener::SetPause(false);
   Physics::ResetSettings();
   RenderSettings::Reset();
+  RenderQuality::Reset();
   Settings::Reset();
   Application::ClearQuit();
   Application::SetOffline(false);

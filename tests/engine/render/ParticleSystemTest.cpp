@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderQuality.h"
 #include "support/SceneFixture.h"
 
 namespace sc {
@@ -106,6 +107,35 @@ TEST_F(ParticleSystemTest, DisablingClearsAndReEnablingReplays) {
   EXPECT_EQ(ps->particleCount(), 0);
   ps->object().SetActive(true);
   EXPECT_TRUE(ps->isPlaying());
+}
+
+// A lower quality (set by the window) thins every way a system makes particles:
+// bursts round up so one never vanishes, the rate and the cap shrink too.
+TEST_F(ParticleSystemTest, LowerQualityEmitsAShareOfEverything) {
+  RenderQuality::Get().particleScale = 0.5f;
+  ParticleSystem* ps = MakeSystem(ParticlePreset::Sparks, [](ParticleSystem& p) {
+    p.playOnAwake = false;
+    p.lifetime = 10;
+    p.lifetimeJitter = 0;
+    p.maxParticles = 10;
+  });
+  Step();
+  ps->Emit(7);
+  EXPECT_EQ(ps->particleCount(), 4) << "half of 7, rounded up";
+  ps->Emit(1);
+  EXPECT_EQ(ps->particleCount(), 5) << "a single particle still comes";
+  ps->Emit(40);
+  EXPECT_EQ(ps->particleCount(), 5) << "the cap is halved as well";
+
+  ParticleSystem* fire = MakeSystem(ParticlePreset::Fire, [](ParticleSystem& p) {
+    p.lifetime = 10;
+    p.lifetimeJitter = 0;
+    p.emissionRate = 30;
+    p.burstCount = 0;
+    p.maxParticles = 1000;
+  });
+  StepSeconds(2.0f);
+  EXPECT_NEAR(fire->particleCount(), 30, 3) << "half the rate";
 }
 
 }  // namespace

@@ -1,0 +1,108 @@
+#include "game/core/QualitySettings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/prefs/Prefs.h"
+
+namespace sc {
+
+namespace {
+constexpr const char* kQuality = "Quality";
+constexpr const char* kCap = "FrameCap";
+constexpr int kNotStored = -1;
+
+// A stored int in 0..2, or kNotStored (missing, another type or out of range).
+int StoredLevel(const char* key) {
+  if (!Prefs::HasKey(key)) return kNotStored;
+  const int v = Prefs::GetInt(key, kNotStored);
+  return v >= 0 && v <= 2 ? v : kNotStored;
+}
+}  // namespace
+
+Quality QualitySettings::PickFromTimings(std::span<const double> frameMs) {
+  std::vector<double> ok;
+  ok.reserve(frameMs.size());
+  for (double ms : frameMs)
+    if (std::isfinite(ms) && ms >= 0) ok.push_back(ms);
+  if (ok.empty()) return Quality::Medium;
+  // The median: one frame held up by the system does not decide the level.
+  auto mid = ok.begin() + std::ptrdiff_t(ok.size() / 2);
+  std::nth_element(ok.begin(), mid, ok.end());
+  const double median = *mid;
+  if (median < kHighUnderMs) return Quality::High;
+  if (median < kMediumUnderMs) return Quality::Medium;
+  return Quality::Low;
+}
+
+QualityProfile QualitySettings::ProfileFor(Quality q) {
+  switch (q) {
+    case Quality::Low:
+      return {0.6f, 0.35f, 0.55f, true};
+    case Quality::Medium:
+      return {0.8f, 0.65f, 0.8f, false};
+    case Quality::High:
+      break;
+  }
+  return {};
+}
+
+const char* QualitySettings::Name(Quality q) {
+  switch (q) {
+    case Quality::Low:
+      return "LOW";
+    case Quality::Medium:
+      return "MEDIUM";
+    case Quality::High:
+      break;
+  }
+  return "HIGH";
+}
+
+const char* QualitySettings::Name(FrameCap c) {
+  switch (c) {
+    case FrameCap::Fps30:
+      return "30";
+    case FrameCap::Fps60:
+      return "60";
+    case FrameCap::Unlimited:
+      break;
+  }
+  return "UNLIMITED";
+}
+
+double QualitySettings::FrameCapTarget(FrameCap cap) {
+  switch (cap) {
+    case FrameCap::Fps30:
+      return 1.0 / 30.0;
+    case FrameCap::Fps60:
+      return 1.0 / 60.0;
+    case FrameCap::Unlimited:
+      break;
+  }
+  return 0;
+}
+
+double QualitySettings::FrameCapWait(double elapsed, FrameCap cap) {
+  const double target = FrameCapTarget(cap);
+  if (target <= 0 || !std::isfinite(elapsed) || elapsed >= target * 0.9) return 0;
+  return target - std::max(0.0, elapsed);
+}
+
+bool QualitySettings::chosen() { return StoredLevel(kQuality) != kNotStored; }
+
+Quality QualitySettings::quality() {
+  const int v = StoredLevel(kQuality);
+  return v == kNotStored ? Quality::High : static_cast<Quality>(v);
+}
+
+FrameCap QualitySettings::frameCap() {
+  const int v = StoredLevel(kCap);
+  return v == kNotStored ? FrameCap::Fps60 : static_cast<FrameCap>(v);
+}
+
+void QualitySettings::SetQuality(Quality q) { Prefs::SetInt(kQuality, static_cast<int>(q)); }
+void QualitySettings::SetFrameCap(FrameCap c) { Prefs::SetInt(kCap, static_cast<int>(c)); }
+
+}  // namespace sc
