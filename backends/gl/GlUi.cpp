@@ -13,6 +13,7 @@
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/TextScale.h"
 #include "engine/ui/Ui.h"
 
 namespace sc::gl {
@@ -393,10 +394,32 @@ void UiRenderer::DrawGraphic(Graphic& g) {
   }
   if (auto* text = dynamic_cast<Text*>(&g)) {
     TextStyle st;
-    st.pixelSize = text->fontSize * scale;
     st.bold = text->bold;
     st.align = text->alignment;
     st.outline = text->outline;
+    // The player's text scale grows the text only as far as its box holds it,
+    // on no more lines than at its laid-out size (a label that wrapped onto a
+    // second line would spill towards its neighbours) and clear of the box's
+    // sides by a few percent. Measured with the laid-out size's face scaled up
+    // (advances grow with the size), so trying sizes rasterizes no extra glyphs.
+    const float base = text->fontSize * scale;
+    FontFace* measure = fonts_ && TextScale::scale() > 1 ? fonts_->Face(st.bold, base) : nullptr;
+    if (measure) {
+      auto block = [&](float size) -> const TextBlock& {
+        TextStyle at = st;
+        at.pixelSize = -size;  // its own cache entry: the drawn layout uses the real face
+        return *Layout(text->text, r, at, *measure, size / float(measure->pixels));
+      };
+      const int lines = block(base).lines;
+      st.pixelSize = TextScale::Fit(base, [&](float size) {
+        const TextBlock& b = block(size);
+        const float k = size / float(measure->pixels);
+        const float height = float(std::max(0, b.lines - 1)) * measure->lineSkip * k + size;
+        return b.lines <= lines && b.width <= r.width * TextScale::kFill && height <= r.height + 0.5f;
+      });
+    } else {
+      st.pixelSize = base;
+    }
     AddText(text->text, r, color, st);
   }
 }

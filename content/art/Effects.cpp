@@ -4,6 +4,7 @@
 #include "content/art/ModelKit.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/core/AssistSettings.h"
 
 namespace sc::art {
 using namespace kit;
@@ -14,10 +15,19 @@ SceneObject* Effect(Scene& s, Transform* parent, const std::string& name, Partic
   o->AddComponent<ParticleSystem>()->ApplyPreset(preset);
   return o;
 }
+
+// Reduced flashes: a dimmer, smaller burst (read when the level is built).
+SceneObject* Flash(SceneObject* o) {
+  auto* ps = o->GetComponent<ParticleSystem>();
+  const float k = AssistSettings::FlashScale();
+  ps->startColor = {ps->startColor.r * k, ps->startColor.g * k, ps->startColor.b * k, ps->startColor.a * k};
+  ps->startSize *= k;
+  return o;
+}
 }  // namespace
 
 SceneObject* MakeExplosion(Scene& s, Transform* parent) {
-  SceneObject* o = Effect(s, parent, "Explosion", ParticlePreset::Explosion);
+  SceneObject* o = Flash(Effect(s, parent, "Explosion", ParticlePreset::Explosion));
   SceneObject* smoke = Effect(s, &o->transform(), "Smoke", ParticlePreset::Smoke);
   auto* ps = smoke->GetComponent<ParticleSystem>();
   // A short puff after the blast, not a lasting column.
@@ -44,7 +54,7 @@ SceneObject* MakeFireworks(Scene& s, Transform* parent) {
   return Effect(s, parent, "Fireworks", ParticlePreset::Fireworks);
 }
 SceneObject* MakeMuzzleFlash(Scene& s, Transform* parent) {
-  return Effect(s, parent, "MuzzleFlash", ParticlePreset::MuzzleFlash);
+  return Flash(Effect(s, parent, "MuzzleFlash", ParticlePreset::MuzzleFlash));
 }
 SceneObject* MakeSparks(Scene& s, Transform* parent) { return Effect(s, parent, "Sparks", ParticlePreset::Sparks); }
 

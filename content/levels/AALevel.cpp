@@ -29,6 +29,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Ui.h"
+#include "game/core/AssistSettings.h"
 #include "game/missions/combat/AALevelManager.h"
 #include "game/missions/combat/AircraftFire.h"
 #include "game/missions/combat/AircraftFlightPath.h"
@@ -120,7 +121,7 @@ ParticleSystem* Muzzle(Scene& s, Transform* at) {
   ps->startSpeed = 10;
   ps->endSize = 3;  // times the start size
   ps->drag = 3;
-  ps->startColor = {1, 0.85f, 0.4f, 0.9f};
+  ps->startColor = {1, 0.85f, 0.4f, 0.9f * AssistSettings::FlashScale()};
   ps->endColor = {0.5f, 0.5f, 0.5f, 0};
   return ps;
 }

@@ -2,12 +2,14 @@
 // drive and gun views, the anti-aircraft gun HUD, the objective panel and the
 // overheat warning.
 #include <algorithm>
+#include <string>
 
 #include "content/scenes/InGameCanvasParts.h"
 #include "engine/ui/Ui.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/CarHornButton.h"
 #include "game/audio/RadioMix.h"
+#include "game/core/AssistSettings.h"
 #include "game/core/GameManager.h"
 #include "game/ui/ingame/InGameUIManager.h"
 #include "game/ui/ingame/VehicleControlsLayout.h"
@@ -60,13 +62,27 @@ void OnClick(Button* b, InGameUIManager& ui, std::function<void()> fn) {
 
 namespace {
 
+// Colour-safe palette: quarter notches over a bar's track, so its level reads
+// without telling colours apart. Drawn after the fill, over it.
+void Notches(Scene& s, Image* fill) {
+  if (!AssistSettings::colourSafe()) return;
+  SceneObject* track = &fill->object().transform().parent()->object();
+  const float h = track->GetComponent<RectTransform>()->sizeDelta.y;
+  for (int q = 1; q <= 3; ++q) {
+    Image* n =
+        Panel(s, track, "Notch" + std::to_string(q), {0.25f * float(q), 0.5f}, {0, 0}, {5, h}, palette::Shade, 0);
+    n->raycastTarget = false;
+  }
+}
+
 // A health bar: a heart, a dark track and the filled image the player's health
 // component drives. Returns the bar's holder; `fill` receives the filled image.
 SceneObject* HealthBar(Scene& s, SceneObject* parent, const std::string& name, Image*& fill) {
   Image* holder = Panel(s, parent, name, anchor::TopLeft, {330, -170}, {560, 76}, palette::Shade, 38);
   Image* heart = Panel(s, &holder->object(), "Icon", anchor::Left, {44, 0}, {54, 54}, palette::Bad, 0, "heart");
   heart->raycastTarget = false;
-  fill = FillBar(s, &holder->object(), "Bar", anchor::Left, {300, 0}, {440, 34}, palette::Good);
+  fill = FillBar(s, &holder->object(), "Bar", anchor::Left, {300, 0}, {440, 34}, AssistSettings::BarFullColor());
+  Notches(s, fill);
   fill->object().transform().parent()->object().GetComponent<Image>()->raycastTarget = false;
   fill->SetFillAmount(1);
   holder->raycastTarget = false;
@@ -314,7 +330,8 @@ void BuildAAHud(Built& b) {
   // Held, the gun fires; its heat rule locks it (and its pointer component) while
   // the gun cools. No "Fire1" on it: the lock must hold for the touch as well.
   b.handles.aaFire =
-      HudButton(s, controls, "FireButton", "fire", "HOLD TO FIRE", anchor::BottomRight, {-230, 260}, 270, palette::Bad);
+      HudButton(s, controls, "FireButton", "fire", AssistSettings::toggleFire() ? "TAP TO FIRE" : "HOLD TO FIRE",
+                anchor::BottomRight, {-230, 260}, 270, palette::Bad);
   ui.aaFireButton = b.handles.aaFire->object().GetComponent<RectTransform>();
   // Above the driving HUD's horn, below the pause button.
   ui.aaFireWithDriving = {-230, 720};
@@ -348,7 +365,11 @@ void BuildAAHud(Built& b) {
 
   // The heat bar: the fill is the heat budget left (full for a cold gun), so the
   // red track behind it grows as the barrels heat up.
-  Image* heat = FillBar(s, panel, "HeatBar", anchor::Bottom, {0, 150}, {620, 34}, palette::Khaki, palette::Bad);
+  const bool safe = AssistSettings::colourSafe();
+  Image* heat = FillBar(s, panel, "HeatBar", anchor::Bottom, {0, 150}, {620, 34},
+                        safe ? AssistSettings::BarFullColor() : palette::Khaki,
+                        safe ? AssistSettings::BarLowColor() : palette::Bad);
+  Notches(s, heat);
   heat->SetFillAmount(1);
   heat->raycastTarget = false;
   heat->object().transform().parent()->object().GetComponent<Image>()->raycastTarget = false;

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "content/scenes/MainMenuControls.h"
 #include "content/scenes/UiBuilder.h"
 #include "game/core/AssistSettings.h"
@@ -7,6 +9,19 @@ namespace sc::content::menu {
 
 using namespace ui;
 
+namespace {
+// A row of the page: the toggle button and its hint under it, in one of two columns.
+Button* Row(Scene& s, SceneObject* card, const std::string& name, const char* hint, float x, float y) {
+  // The caption is set by the page's read-out at once; a button needs one to get its text.
+  Button* b = MakeButton(s, card, name + "Button", "-", anchor::Center, {x, y}, {720, 90}, palette::Steel, 32);
+  Label(s, card, name + "Hint", hint, anchor::Center, {x, y - 85}, {740, 70}, 28, palette::Khaki);
+  return b;
+}
+
+Text* Caption(Button* b) { return b->object().GetComponentInChildren<Text>(true); }
+std::string OnOff(const char* what, bool on) { return std::string(what) + (on ? ": ON" : ": OFF"); }
+}  // namespace
+
 AssistsPage BuildAssistsPage(Scene& s, Parts& p) {
   AssistsPage page;
   // Right of the sound section's rows, below their read-outs.
@@ -14,37 +29,50 @@ AssistsPage BuildAssistsPage(Scene& s, Parts& p) {
                          palette::Steel, 34);
 
   page.panel = &FullPanel(s, p.canvas, "AssistsPanel", palette::Shade)->object();
-  SceneObject* card = &Panel(s, page.panel, "Card", anchor::Center, {0, 0}, {1100, 660}, palette::Panel, 28)->object();
+  SceneObject* card = &Panel(s, page.panel, "Card", anchor::Center, {0, 0}, {1640, 840}, palette::Panel, 28)->object();
   Label(s, card, "Title", "ASSISTS", anchor::Top, {0, -60}, {1000, 80}, 56, palette::Sand);
-  page.autoAccelerate = MakeButton(s, card, "AutoAccelerateButton", "AUTO-ACCELERATE", anchor::Center, {0, 120},
-                                   {760, 100}, palette::Steel, 36);
-  Label(s, card, "AutoAccelerateHint", "The vehicle drives on by itself; brake to slow or reverse", anchor::Center,
-        {0, 45}, {1000, 44}, 28, palette::Khaki);
-  page.reducedShake = MakeButton(s, card, "ReducedShakeButton", "REDUCED SHAKE", anchor::Center, {0, -70}, {760, 100},
-                                 palette::Steel, 36);
-  Label(s, card, "ReducedShakeHint", "Gun fire and hits barely shake the view", anchor::Center, {0, -145}, {1000, 44},
-        28, palette::Khaki);
+  constexpr float kLeft = -400, kRight = 400;
+  page.autoAccelerate =
+      Row(s, card, "AutoAccelerate", "The vehicle drives on by itself; brake to slow or reverse", kLeft, 220);
+  page.reducedShake = Row(s, card, "ReducedShake", "Gun fire and hits barely shake the view", kLeft, 40);
+  page.reducedFlash = Row(s, card, "ReducedFlash", "Dimmer muzzle flashes, explosions and hit marks", kLeft, -140);
+  page.textScale = Row(s, card, "TextScale", "Larger HUD and menu text, up to 150%", kRight, 220);
+  page.colourSafe = Row(s, card, "ColourSafe", "Blue and orange bars, with notches", kRight, 40);
+  page.toggleFire = Row(s, card, "ToggleFire", "Tap the gun's fire button to start, tap again to stop", kRight, -140);
   page.back = MakeButton(s, card, "BackButton", "DONE", anchor::Bottom, {0, 70}, {300, 90}, palette::Good, 40);
 
-  Text* autoText = page.autoAccelerate->object().GetComponentInChildren<Text>(true);
-  Text* shakeText = page.reducedShake->object().GetComponentInChildren<Text>(true);
-  auto show = [autoText, shakeText] {
-    autoText->SetText(AssistSettings::autoAccelerate() ? "AUTO-ACCELERATE: ON" : "AUTO-ACCELERATE: OFF");
-    shakeText->SetText(AssistSettings::reducedShake() ? "REDUCED SHAKE: ON" : "REDUCED SHAKE: OFF");
+  Text* autoText = Caption(page.autoAccelerate);
+  Text* shakeText = Caption(page.reducedShake);
+  Text* flashText = Caption(page.reducedFlash);
+  Text* scaleText = Caption(page.textScale);
+  Text* colourText = Caption(page.colourSafe);
+  Text* fireText = Caption(page.toggleFire);
+  auto show = [=] {
+    autoText->SetText(OnOff("AUTO-ACCELERATE", AssistSettings::autoAccelerate()));
+    shakeText->SetText(OnOff("REDUCED SHAKE", AssistSettings::reducedShake()));
+    flashText->SetText(OnOff("REDUCED FLASHES", AssistSettings::reducedFlash()));
+    scaleText->SetText("TEXT SIZE: " + std::to_string(AssistSettings::textScalePercent()) + "%");
+    colourText->SetText(OnOff("COLOUR-SAFE", AssistSettings::colourSafe()));
+    fireText->SetText(AssistSettings::toggleFire() ? "FIRE: TAP TO TOGGLE" : "FIRE: HOLD");
   };
   show();
   UIManager* ui = p.ui;
+  auto toggle = [ui, show](Button* b, auto flip) {
+    b->onClick.Add([ui, show, flip] {
+      if (ui) ui->ButtonClicked();
+      flip();
+      show();
+    });
+  };
+  toggle(page.autoAccelerate, [] { AssistSettings::SetAutoAccelerate(!AssistSettings::autoAccelerate()); });
+  toggle(page.reducedShake, [] { AssistSettings::SetReducedShake(!AssistSettings::reducedShake()); });
+  toggle(page.reducedFlash, [] { AssistSettings::SetReducedFlash(!AssistSettings::reducedFlash()); });
+  toggle(page.textScale, [] {
+    AssistSettings::SetTextScalePercent(AssistSettings::NextTextScale(AssistSettings::textScalePercent()));
+  });
+  toggle(page.colourSafe, [] { AssistSettings::SetColourSafe(!AssistSettings::colourSafe()); });
+  toggle(page.toggleFire, [] { AssistSettings::SetToggleFire(!AssistSettings::toggleFire()); });
   SceneObject* panel = page.panel;
-  page.autoAccelerate->onClick.Add([ui, show] {
-    if (ui) ui->ButtonClicked();
-    AssistSettings::SetAutoAccelerate(!AssistSettings::autoAccelerate());
-    show();
-  });
-  page.reducedShake->onClick.Add([ui, show] {
-    if (ui) ui->ButtonClicked();
-    AssistSettings::SetReducedShake(!AssistSettings::reducedShake());
-    show();
-  });
   page.open->onClick.Add([ui, panel, show] {
     if (ui) ui->ButtonClicked();
     show();

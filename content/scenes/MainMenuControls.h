@@ -49,6 +49,10 @@ struct AssistsPage {
   Button* open = nullptr;
   Button* autoAccelerate = nullptr;
   Button* reducedShake = nullptr;
+  Button* textScale = nullptr;
+  Button* colourSafe = nullptr;
+  Button* reducedFlash = nullptr;
+  Button* toggleFire = nullptr;
   Button* back = nullptr;
 };
 

@@ -1,6 +1,9 @@
 #include "game/core/AssistSettings.h"
 
+#include <algorithm>
+
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/TextScale.h"
 #include "kits/camera/CameraImpulseSource.h"
 #include "kits/vehicle/VehicleSceneManager.h"
 
@@ -9,6 +12,14 @@ namespace sc {
 namespace {
 constexpr const char* kAuto = "AutoAccelerate";
 constexpr const char* kShake = "ReducedShake";
+constexpr const char* kText = "TextScale";
+constexpr const char* kColour = "ColourSafe";
+constexpr const char* kFlash = "ReducedFlash";
+constexpr const char* kToggle = "ToggleFire";
+
+bool colourSafe_ = false;
+bool reducedFlash_ = false;
+bool toggleFire_ = false;
 
 void ApplyShake(bool reduced) { CameraImpulseSource::SetShakeScale(reduced ? AssistSettings::kReducedShake : 1.0f); }
 }  // namespace
@@ -26,9 +37,53 @@ void AssistSettings::SetReducedShake(bool on) {
   ApplyShake(on);
 }
 
+int AssistSettings::textScalePercent() { return int(TextScale::scale() * 100.0f + 0.5f); }
+
+void AssistSettings::SetTextScalePercent(int percent) {
+  percent = std::clamp(percent, 100, 150);
+  Prefs::SetInt(kText, percent);
+  TextScale::SetScale(float(percent) / 100.0f);
+}
+
+int AssistSettings::NextTextScale(int percent) {
+  for (int step : kTextScaleSteps)
+    if (step > percent) return step;
+  return kTextScaleSteps[0];
+}
+
+bool AssistSettings::colourSafe() { return colourSafe_; }
+
+void AssistSettings::SetColourSafe(bool on) {
+  Prefs::SetInt(kColour, on ? 1 : 0);
+  colourSafe_ = on;
+}
+
+// Blue and orange stay apart for the common red-green deficiencies, and the low
+// colour is much darker than the full one, so even a grey view tells them apart.
+Color AssistSettings::BarFullColor() { return colourSafe_ ? Color{0.35f, 0.7f, 1, 1} : Color{0, 1, 0, 1}; }
+Color AssistSettings::BarLowColor() { return colourSafe_ ? Color{0.75f, 0.3f, 0, 1} : Color{1, 0, 0, 1}; }
+
+bool AssistSettings::reducedFlash() { return reducedFlash_; }
+void AssistSettings::SetReducedFlash(bool on) {
+  Prefs::SetInt(kFlash, on ? 1 : 0);
+  reducedFlash_ = on;
+}
+float AssistSettings::FlashScale() { return reducedFlash_ ? kReducedFlash : 1.0f; }
+
+bool AssistSettings::toggleFire() { return toggleFire_; }
+void AssistSettings::SetToggleFire(bool on) {
+  Prefs::SetInt(kToggle, on ? 1 : 0);
+  toggleFire_ = on;
+}
+
 void AssistSettings::Load() {
   VehicleSceneManager::SetAutoAccelerate(Prefs::GetInt(kAuto, 0) == 1);
   ApplyShake(Prefs::GetInt(kShake, 0) == 1);
+  const int text = Prefs::GetInt(kText, 100);
+  TextScale::SetScale(text >= 100 && text <= 150 ? float(text) / 100.0f : 1.0f);
+  colourSafe_ = Prefs::GetInt(kColour, 0) == 1;
+  reducedFlash_ = Prefs::GetInt(kFlash, 0) == 1;
+  toggleFire_ = Prefs::GetInt(kToggle, 0) == 1;
 }
 
 }  // namespace sc

@@ -1,5 +1,6 @@
 #pragma once
-// The anti-aircraft fire button: the gun fires while a finger holds it. The heat
+// The anti-aircraft fire button: the gun fires while a finger holds it (with
+// toggle fire: from one tap to the next). The heat
 // rule disables this component (and so its pointer events) while the gun is locked.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "game/core/AssistSettings.h"
 #include "game/core/GameManager.h"
 #include "game/missions/combat/ArtilleryButtonPressed.h"
 #include "game/missions/combat/EnemyHealth.h"
@@ -28,8 +29,12 @@ void ArtilleryShoot::Start() {
 }
 
 void ArtilleryShoot::Update() {
-  if (Input::GetButtonDown("Fire1")) stopShooting = false;
-  if (Input::GetButtonUp("Fire1")) stopShooting = true;
+  if (AssistSettings::toggleFire()) {
+    if (Input::GetButtonDown("Fire1")) stopShooting = !stopShooting;
+  } else {
+    if (Input::GetButtonDown("Fire1")) stopShooting = false;
+    if (Input::GetButtonUp("Fire1")) stopShooting = true;
+  }
 
   if (isAutoShoot && ButtonInteractable()) {
     AutoShootRay("Enemy");

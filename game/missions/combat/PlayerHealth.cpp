@@ -6,6 +6,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/prefs/Prefs.h"
 #include "game/audio/AudioManager.h"
+#include "game/core/AssistSettings.h"
 #include "game/ui/ingame/InGameUIManager.h"
 
 namespace sc {
@@ -19,6 +20,10 @@ void PlayerHealth::Start() {
     if (isAA > 0) fillImage = InGameUIManager::Instance->_AAFillBar;
   }
   currentHealth = startingHealth;
+  if (AssistSettings::colourSafe()) {
+    fullColor = AssistSettings::BarFullColor();
+    endColor = AssistSettings::BarLowColor();
+  }
   // The bar keeps its scene colour until the first hit.
   if (fillImage) fillImage->SetFillAmount(1);
 }

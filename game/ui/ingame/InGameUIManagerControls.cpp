@@ -5,6 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
+#include "game/core/AssistSettings.h"
 #include "game/core/GameManager.h"
 #include "game/core/PrefKeys.h"
 #include "game/ui/ingame/InGameUIManager.h"
@@ -84,7 +85,8 @@ void InGameUIManager::DeactivateAAHints() { SetAll(AAHints, false); }
 void InGameUIManager::OnBulletHit() { StartCoroutine(CrosshairColor()); }
 
 Task InGameUIManager::CrosshairColor() {
-  const Color hit{1, 0, 0, 1};
+  // Reduced flashes: a soft amber instead of a sharp red.
+  const Color hit = AssistSettings::reducedFlash() ? Color{1, 0.75f, 0.45f, 1} : Color{1, 0, 0, 1};
   for (const Ref<Image>* i : {&tankCrosshair, &aaCrosshair, &tankBullet, &aaBullet}) Tint(*i, hit);
   co_await WaitForSeconds(0.5f);
   for (const Ref<Image>* i : {&tankCrosshair, &aaCrosshair, &tankBullet, &aaBullet}) Tint(*i, colors::White);

@@ -2,8 +2,14 @@
 // down to 800x480 (a portrait window shows the landscape game letterboxed, so its
 // view is a 4:3 strip across it): no control or read-out sits under the banner
 // placeholder, none leaves the screen, and no text is drawn under 12 pixels.
+// Every check runs at the player's text scale of 100% and of 150%; at 150% the
+// texts are drawn grown inside their boxes, on no more lines than at 100%
+// (estimated here with bold glyphs of 0.55 em and lines of 1.2 em), so they
+// must still sit in their boxes and a fair share of them must really grow.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -16,6 +22,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/TextScale.h"
 #include "engine/ui/Ui.h"
 #include "game/ui/ingame/InGameUIManager.h"
 #include "game/ui/menu/DailyRewardPanel.h"
@@ -33,6 +40,44 @@ struct Shape {
 const Shape kShapes[] = {{1280, 720}, {1024, 768}, {2400, 1080}, {2560, 1080}, {800, 480}, {720, 540}};
 
 constexpr float kMinTextPixels = 12;
+const float kTextScales[] = {1.0f, 1.5f};
+
+// The size a text is drawn at with the player's text scale, in screen pixels,
+// with an estimate of the renderer's glyph widths and wrapping.
+float DrawnSize(const Text& t, const Rect& box, float canvasScale) {
+  auto lines = [&](float size) {
+    int n = 0;
+    size_t from = 0;
+    while (from <= t.text.size()) {
+      size_t to = t.text.find('\n', from);
+      if (to == std::string::npos) to = t.text.size();
+      const float width = float(to - from) * 0.55f * size;
+      n += std::max(1, int(std::ceil(width / std::max(box.width * TextScale::kFill, 1.0f) - 1e-4f)));
+      from = to + 1;
+    }
+    return n;
+  };
+  const float base = t.fontSize * canvasScale;
+  const int baseLines = lines(base);
+  return TextScale::Fit(base, [&](float size) {
+    const int n = lines(size);
+    return n <= baseLines && float(n - 1) * 1.2f * size + size <= box.height + 0.5f;
+  });
+}
+
+// Grown texts: each drawn size fits its box; counts how many grew by a tenth.
+struct Growth {
+  int texts = 0, grown = 0;
+  void Check(const Text& t, const Rect& box, float canvasScale, const std::string& what) {
+    const float base = t.fontSize * canvasScale;
+    const float drawn = DrawnSize(t, box, canvasScale);
+    EXPECT_GE(drawn, base) << what << " shrinks";
+    EXPECT_LE(drawn, base * TextScale::scale() + 1e-3f) << what;
+    if (TextScale::scale() <= 1) return;
+    ++texts;
+    if (drawn >= base * 1.1f) ++grown;
+  }
+};
 
 class ScreenLayoutTest : public test::SceneFixture {
  protected:
@@ -47,6 +92,7 @@ class ScreenLayoutTest : public test::SceneFixture {
     ui = content::BuildInGameCanvas(scene()).ui;
   }
   void TearDown() override {
+    TextScale::SetScale(1);
     Application::SetOffline(false);
     Screen::SetSize(1280, 720);
     SceneFixture::TearDown();
@@ -88,37 +134,45 @@ TEST_F(ScreenLayoutTest, NoHudControlSitsUnderTheBannerOrOffTheScreenAtAnyShape)
   SceneObject* banner = &space->object();
   const std::vector<RectTransform*> elements = HudElements();
   ASSERT_GT(elements.size(), 20u);
-  for (const Shape& shape : kShapes) {
-    SCOPED_TRACE(testing::Message() << shape.width << "x" << shape.height);
-    Screen::SetSize(shape.width, shape.height);
-    const Rect screen{0, 0, float(shape.width), float(shape.height)};
-    const Rect reserved = banner->GetComponent<RectTransform>()->WorldRect();
-    ASSERT_GT(reserved.width, 0);
-    for (RectTransform* r : elements) {
-      const Rect box = r->WorldRect();
-      // Full-screen drag areas lie under everything by design; they are not controls
-      // a player aims at.
-      if (box.width * box.height > 0.4f * screen.width * screen.height) continue;
-      const Rect under = box.Intersect(reserved);
-      EXPECT_LE(under.width * under.height, 1.0f) << Describe(r) << " is under the banner";
-      const Rect on = box.Intersect(screen);
-      EXPECT_GE(on.width * on.height, 0.98f * box.width * box.height) << Describe(r) << " leaves the screen";
+  for (float textScale : kTextScales)
+    for (const Shape& shape : kShapes) {
+      TextScale::SetScale(textScale);
+      SCOPED_TRACE(testing::Message() << shape.width << "x" << shape.height << " at " << textScale * 100 << "%");
+      Screen::SetSize(shape.width, shape.height);
+      const Rect screen{0, 0, float(shape.width), float(shape.height)};
+      const Rect reserved = banner->GetComponent<RectTransform>()->WorldRect();
+      ASSERT_GT(reserved.width, 0);
+      for (RectTransform* r : elements) {
+        const Rect box = r->WorldRect();
+        // Full-screen drag areas lie under everything by design; they are not controls
+        // a player aims at.
+        if (box.width * box.height > 0.4f * screen.width * screen.height) continue;
+        const Rect under = box.Intersect(reserved);
+        EXPECT_LE(under.width * under.height, 1.0f) << Describe(r) << " is under the banner";
+        const Rect on = box.Intersect(screen);
+        EXPECT_GE(on.width * on.height, 0.98f * box.width * box.height) << Describe(r) << " leaves the screen";
+      }
     }
-  }
 }
 
 TEST_F(ScreenLayoutTest, HudTextIsNeverDrawnUnderTwelvePixels) {
   const std::vector<RectTransform*> elements = HudElements();
-  for (const Shape& shape : kShapes) {
-    SCOPED_TRACE(testing::Message() << shape.width << "x" << shape.height);
-    Screen::SetSize(shape.width, shape.height);
-    for (RectTransform* r : elements) {
-      const auto* text = r->object().GetComponent<Text>();
-      if (!text) continue;
-      const Canvas* canvas = r->canvas();
-      ASSERT_TRUE(canvas);
-      EXPECT_GE(text->fontSize * canvas->scaleFactor(), kMinTextPixels) << Describe(r) << " '" << text->text << "'";
+  for (float textScale : kTextScales) {
+    TextScale::SetScale(textScale);
+    Growth growth;
+    for (const Shape& shape : kShapes) {
+      SCOPED_TRACE(testing::Message() << shape.width << "x" << shape.height << " at " << textScale * 100 << "%");
+      Screen::SetSize(shape.width, shape.height);
+      for (RectTransform* r : elements) {
+        const auto* text = r->object().GetComponent<Text>();
+        if (!text) continue;
+        const Canvas* canvas = r->canvas();
+        ASSERT_TRUE(canvas);
+        EXPECT_GE(text->fontSize * canvas->scaleFactor(), kMinTextPixels) << Describe(r) << " '" << text->text << "'";
+        if (!text->text.empty()) growth.Check(*text, r->WorldRect(), canvas->scaleFactor(), Describe(r));
+      }
     }
+    EXPECT_GE(growth.grown * 4, growth.texts) << growth.grown << " of " << growth.texts << " grow at 150%";
   }
 }
 
@@ -139,6 +193,7 @@ class MenuLayoutTest : public test::SceneFixture {
     Step(3);
   }
   void TearDown() override {
+    TextScale::SetScale(1);
     Application::SetOffline(false);
     Screen::SetSize(1280, 720);
     SceneFixture::TearDown();
@@ -156,19 +211,14 @@ class MenuLayoutTest : public test::SceneFixture {
 };
 
 TEST_F(MenuLayoutTest, EveryScreenFitsEveryShapeWithReadableText) {
-  const char* screens[] = {"Canvas/TopHeader",
-                           "Canvas/MainMenuPanel",
-                           "Canvas/ModeSelectPanel",
-                           "Canvas/JeepModePanel",
-                           "Canvas/TankModePanel",
-                           "Canvas/AAModePanel",
-                           "Canvas/TankSelectPanel",
-                           "Canvas/SettingsPanel",
-                           "Canvas/LevelSelectPanel",
-                           "Canvas/ExitPanel",
-                           "Canvas/BuyPopup",
-                           "Canvas/BusSelectPanel",
-                           "Daily Rewards Landscape/Window"};
+  const char* screens[] = {"Canvas/TopHeader",       "Canvas/MainMenuPanel",
+                           "Canvas/ModeSelectPanel", "Canvas/JeepModePanel",
+                           "Canvas/TankModePanel",   "Canvas/AAModePanel",
+                           "Canvas/TankSelectPanel", "Canvas/SettingsPanel",
+                           "Canvas/AssistsPanel",    "Canvas/LevelSelectPanel",
+                           "Canvas/ExitPanel",       "Canvas/BuyPopup",
+                           "Canvas/BusSelectPanel",  "Daily Rewards Landscape/Window"};
+  Growth growth;
   for (const char* path : screens) {
     SCOPED_TRACE(path);
     SceneObject* screen = Engine::Find(path);
@@ -185,32 +235,36 @@ TEST_F(MenuLayoutTest, EveryScreenFitsEveryShapeWithReadableText) {
     std::vector<Text*> texts;
     Collect(*screen, controls, texts);
     EXPECT_FALSE(controls.empty() && texts.empty());
-    for (const Shape& shape : kShapes) {
-      SCOPED_TRACE(testing::Message() << shape.width << "x" << shape.height);
-      Screen::SetSize(shape.width, shape.height);
-      const Rect onScreen{0, 0, float(shape.width), float(shape.height)};
-      for (RectTransform* r : controls) {
-        const Rect box = r->WorldRect();
-        const Rect on = box.Intersect(onScreen);
-        EXPECT_GE(on.width * on.height, 0.98f * box.width * box.height) << r->object().name() << " is cut";
-        for (RectTransform* other : controls) {
-          if (other == r || other->transform().IsChildOf(r->transform()) ||
-              r->transform().IsChildOf(other->transform()))
-            continue;
-          const Rect both = box.Intersect(other->WorldRect());
-          EXPECT_LT(both.width * both.height, 1.0f) << r->object().name() << " overlaps " << other->object().name();
+    for (float textScale : kTextScales)
+      for (const Shape& shape : kShapes) {
+        TextScale::SetScale(textScale);
+        SCOPED_TRACE(testing::Message() << shape.width << "x" << shape.height << " at " << textScale * 100 << "%");
+        Screen::SetSize(shape.width, shape.height);
+        const Rect onScreen{0, 0, float(shape.width), float(shape.height)};
+        for (RectTransform* r : controls) {
+          const Rect box = r->WorldRect();
+          const Rect on = box.Intersect(onScreen);
+          EXPECT_GE(on.width * on.height, 0.98f * box.width * box.height) << r->object().name() << " is cut";
+          for (RectTransform* other : controls) {
+            if (other == r || other->transform().IsChildOf(r->transform()) ||
+                r->transform().IsChildOf(other->transform()))
+              continue;
+            const Rect both = box.Intersect(other->WorldRect());
+            EXPECT_LT(both.width * both.height, 1.0f) << r->object().name() << " overlaps " << other->object().name();
+          }
+        }
+        for (Text* t : texts) {
+          EXPECT_GE(t->fontSize * t->rect()->canvas()->scaleFactor(), kMinTextPixels)
+              << t->object().name() << " '" << t->text << "'";
+          const Rect box = t->rect()->WorldRect();
+          const Rect on = box.Intersect(onScreen);
+          EXPECT_GE(on.width * on.height, 0.98f * box.width * box.height) << "'" << t->text << "' is cut";
+          growth.Check(*t, box, t->rect()->canvas()->scaleFactor(), "'" + t->text + "'");
         }
       }
-      for (Text* t : texts) {
-        EXPECT_GE(t->fontSize * t->rect()->canvas()->scaleFactor(), kMinTextPixels)
-            << t->object().name() << " '" << t->text << "'";
-        const Rect box = t->rect()->WorldRect();
-        const Rect on = box.Intersect(onScreen);
-        EXPECT_GE(on.width * on.height, 0.98f * box.width * box.height) << "'" << t->text << "' is cut";
-      }
-    }
     screen->SetActive(was);
   }
+  EXPECT_GE(growth.grown * 4, growth.texts) << growth.grown << " of " << growth.texts << " grow at 150%";
 }
 
 }  // namespace

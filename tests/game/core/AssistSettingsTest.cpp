@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/TextScale.h"
 #include "game/core/AssistSettings.h"
 #include "kits/camera/CameraImpulseSource.h"
 #include "kits/vehicle/VehicleSceneManager.h"
@@ -34,9 +35,66 @@ TEST_F(AssistSettingsTest, TogglesAreStoredAppliedAndReadBack) {
 TEST_F(AssistSettingsTest, DamagedValuesReadAsOff) {
   Prefs::SetInt("AutoAccelerate", 7);
   Prefs::SetString("ReducedShake", "yes");
+  Prefs::SetInt("ColourSafe", -1);
+  Prefs::SetInt("ReducedFlash", 2);
+  Prefs::SetString("ToggleFire", "on");
   AssistSettings::Load();
   EXPECT_FALSE(AssistSettings::autoAccelerate());
   EXPECT_FALSE(AssistSettings::reducedShake());
+  EXPECT_FALSE(AssistSettings::colourSafe());
+  EXPECT_FALSE(AssistSettings::reducedFlash());
+  EXPECT_FALSE(AssistSettings::toggleFire());
+}
+
+TEST_F(AssistSettingsTest, NewTogglesAreStoredAndReadBack) {
+  AssistSettings::SetColourSafe(true);
+  AssistSettings::SetReducedFlash(true);
+  AssistSettings::SetToggleFire(true);
+  EXPECT_FLOAT_EQ(AssistSettings::FlashScale(), AssistSettings::kReducedFlash);
+  AssistSettings::SetColourSafe(false);  // only the store survives a restart
+  AssistSettings::SetReducedFlash(false);
+  AssistSettings::SetToggleFire(false);
+  Prefs::SetInt("ColourSafe", 1);
+  Prefs::SetInt("ReducedFlash", 1);
+  Prefs::SetInt("ToggleFire", 1);
+  AssistSettings::Load();
+  EXPECT_TRUE(AssistSettings::colourSafe());
+  EXPECT_TRUE(AssistSettings::reducedFlash());
+  EXPECT_TRUE(AssistSettings::toggleFire());
+  AssistSettings::SetColourSafe(false);
+  AssistSettings::SetReducedFlash(false);
+  AssistSettings::SetToggleFire(false);
+  EXPECT_FLOAT_EQ(AssistSettings::FlashScale(), 1);
+}
+
+// The text scale in percent: what is stored and what a restart reads back; the
+// engine's scale follows. Outside 100..150 is damage and reads as 100.
+TEST_F(AssistSettingsTest, TextScaleIsStoredClampedAndDamagedValuesReadAsFullSize) {
+  struct Case {
+    int set, stored;
+  };
+  for (Case c : {Case{100, 100}, Case{125, 125}, Case{150, 150}, Case{90, 100}, Case{400, 150}}) {
+    AssistSettings::SetTextScalePercent(c.set);
+    EXPECT_EQ(Prefs::GetInt("TextScale"), c.stored) << c.set;
+    EXPECT_FLOAT_EQ(TextScale::scale(), float(c.stored) / 100) << c.set;
+  }
+  struct Loaded {
+    int stored, read;
+  };
+  for (Loaded c : {Loaded{125, 125}, Loaded{150, 150}, Loaded{151, 100}, Loaded{0, 100}, Loaded{-5, 100}}) {
+    Prefs::SetInt("TextScale", c.stored);
+    AssistSettings::Load();
+    EXPECT_EQ(AssistSettings::textScalePercent(), c.read) << c.stored;
+  }
+  Prefs::SetString("TextScale", "huge");
+  AssistSettings::Load();
+  EXPECT_EQ(AssistSettings::textScalePercent(), 100);
+  // The settings row cycles 100, 125, 150 and back; an odd stored value goes to the next step.
+  EXPECT_EQ(AssistSettings::NextTextScale(100), 125);
+  EXPECT_EQ(AssistSettings::NextTextScale(125), 150);
+  EXPECT_EQ(AssistSettings::NextTextScale(150), 100);
+  EXPECT_EQ(AssistSettings::NextTextScale(130), 150);
+  TextScale::SetScale(1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/core/Template.h"
 #include "engine/input/Input.h"
+#include "game/core/AssistSettings.h"
 #include "game/core/GameManager.h"
 #include "game/missions/combat/ArtilleryButtonPressed.h"
 #include "game/missions/combat/ArtilleryShoot.h"
@@ -205,6 +206,29 @@ TEST_F(ArtilleryShootTest, TheFireButtonAndFire1BothHoldTheTrigger) {
   Input::SetButton("Fire1", false);
   Step();
   EXPECT_TRUE(gun->stopShooting);
+}
+
+TEST_F(ArtilleryShootTest, ToggleFireStartsOnOneTapStopsOnTheNextAndAnOverheatStillLocks) {
+  AssistSettings::SetToggleFire(true);
+  Step();
+  Hold();
+  Release();
+  Step(30);
+  EXPECT_FALSE(gun->stopShooting) << "a tap keeps the gun firing after the release";
+  Hold();
+  Release();
+  EXPECT_TRUE(gun->stopShooting);
+  Input::SetButton("Fire1", true);
+  Step();
+  Input::EndFrame();  // as the app does: the press lasts one frame
+  Input::SetButton("Fire1", false);
+  Step();
+  Input::EndFrame();
+  EXPECT_FALSE(gun->stopShooting) << "Fire1 toggles too";
+  // Left firing, the gun overheats and locks as when held.
+  EXPECT_GT(SecondsUntil([&] { return Locked(); }), 0);
+  EXPECT_TRUE(gun->stopShooting);
+  AssistSettings::SetToggleFire(false);
 }
 
 }  // namespace

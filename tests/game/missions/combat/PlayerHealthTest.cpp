@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/Physics.h"
+#include "game/core/AssistSettings.h"
 #include "game/missions/combat/PlayerHealth.h"
 #include "game/ui/ingame/InGameUIManager.h"
 #include "support/SceneFixture.h"
@@ -136,6 +137,25 @@ TEST_F(PlayerShellTest, AnEnemyShellEndsWhereItMeetsThePlayer) {
   EXPECT_FALSE(shell->activeSelf());
   EXPECT_LT(shell->transform().position().z, -0.5f);  // stopped at the hull, not through it
   EXPECT_TRUE(stone->activeSelf());
+}
+
+// Colour-safe palette: the bar runs blue to orange, and the low colour is much
+// darker, so it reads for red-green colour blindness and in grey.
+TEST_F(PlayerHealthTest, TheColourSafePaletteTurnsTheBarFromBlueToADarkerOrange) {
+  AssistSettings::SetColourSafe(true);
+  Prefs::SetInt("IsTankLevel", 1);
+  PlayerHealth* h = Build();
+  Step();
+  Image* bar = h->fillImage.get();
+  h->TakeDamage(30);
+  const Color full = bar->color;
+  h->TakeDamage(40);
+  const Color low = bar->color;
+  AssistSettings::SetColourSafe(false);
+  EXPECT_GT(full.b, full.r) << "blue-ish at full";
+  EXPECT_GT(low.r, low.b) << "orange-ish when low";
+  auto luma = [](Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; };
+  EXPECT_GT(luma(full) - luma(low), 0.2f);
 }
 
 }  // namespace
