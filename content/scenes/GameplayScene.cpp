@@ -60,7 +60,8 @@ void BuildCameras(Scene& s, GameManager& gm) {
 // control) stays hidden as the scene leaves it.
 void BuildTutorial(Scene& s, GameManager& gm, const std::vector<SceneObject*>& drivingLevels) {
   SceneObject* canvas = MakeCanvas(s, "TutorialCanvas", 5);
-  Image* panel = Panel(s, canvas, "TutorialPanel", anchor::Top, {0, -300}, {1100, 150}, palette::Panel, 24);
+  // Under the objective panel (both show at the start of the first level).
+  Image* panel = Panel(s, canvas, "TutorialPanel", anchor::Top, {0, -640}, {1100, 150}, palette::Panel, 24);
   panel->raycastTarget = false;
   Label(s, &panel->object(), "Text", "Hold GAS to drive, steer with the arrows. Follow the road!", anchor::Center,
         {0, 0}, {1040, 120}, 42);

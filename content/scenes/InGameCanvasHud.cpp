@@ -397,7 +397,8 @@ void BuildAAHud(Built& b) {
 
 void BuildMessages(Built& b) {
   Scene& s = b.s;
-  Image* objective = Panel(s, b.canvas, "ObjectivePanel", anchor::Top, {0, -270}, {1300, 190}, palette::Panel, 26);
+  // Below the row of top-left buttons, so it never hides one while it shows.
+  Image* objective = Panel(s, b.canvas, "ObjectivePanel", anchor::Top, {0, -420}, {1300, 190}, palette::Panel, 26);
   objective->raycastTarget = false;
   Image* stripe = Panel(s, &objective->object(), "Stripe", anchor::Left, {10, 0}, {12, 150}, palette::Orange, 6);
   stripe->raycastTarget = false;
