@@ -1,6 +1,7 @@
 #include "game/core/AssistSettings.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/TextScale.h"
@@ -37,7 +38,7 @@ void AssistSettings::SetReducedShake(bool on) {
   ApplyShake(on);
 }
 
-int AssistSettings::textScalePercent() { return int(TextScale::scale() * 100.0f + 0.5f); }
+int AssistSettings::textScalePercent() { return static_cast<int>(std::lround(TextScale::scale() * 100.0f)); }
 
 void AssistSettings::SetTextScalePercent(int percent) {
   percent = std::clamp(percent, 100, 150);
