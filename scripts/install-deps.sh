@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
   libbullet-dev librecast-dev
-  libsqlite3-dev sqlite3
+  libsqlite3-dev sqlite3 python3
   nlohmann-json3-dev libglm-dev libcli11-dev libfmt-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang clang-format clang-tidy libclang-rt-14-dev
