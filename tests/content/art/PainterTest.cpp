@@ -39,7 +39,10 @@ TEST(PainterTest, TileNoiseTilesAtItsPeriodAndStaysInRange) {
       }
     }
   }
-  EXPECT_NE(TileNoise(0.37f, 0.61f, 7, 1), TileNoise(0.37f, 0.61f, 7, 2)) << "the seed changes the noise";
+  // Another seed gives another pattern at the same point.
+  const float first = TileNoise(0.37f, 0.61f, 7, 1);
+  const float second = TileNoise(0.37f, 0.61f, 7, 2);
+  EXPECT_NE(first, second);
 }
 
 }  // namespace
