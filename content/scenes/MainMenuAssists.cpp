@@ -73,15 +73,7 @@ AssistsPage BuildAssistsPage(Scene& s, Parts& p) {
   toggle(page.colourSafe, [] { AssistSettings::SetColourSafe(!AssistSettings::colourSafe()); });
   toggle(page.toggleFire, [] { AssistSettings::SetToggleFire(!AssistSettings::toggleFire()); });
   SceneObject* panel = page.panel;
-  page.open->onClick.Add([ui, panel, show] {
-    if (ui) ui->ButtonClicked();
-    show();
-    panel->SetActive(true);
-  });
-  page.back->onClick.Add([ui, panel] {
-    if (ui) ui->BackButton();
-    panel->SetActive(false);
-  });
+  WireSubPage(ui, page.open, page.back, panel, show);
   page.panel->SetActive(false);
   return page;
 }

@@ -68,20 +68,25 @@ ControlsPage BuildControlsPage(Scene& s, Parts& p) {
   UIManager* ui = p.ui;
   SceneObject* panel = page.panel;
   ControlsSettings* settings = page.settings;
-  page.open->onClick.Add([ui, panel] {
-    if (ui) ui->ButtonClicked();
-    panel->SetActive(true);
-  });
-  page.back->onClick.Add([ui, panel] {
-    if (ui) ui->BackButton();
-    panel->SetActive(false);
-  });
+  WireSubPage(ui, page.open, page.back, panel);
   page.reset->onClick.Add([ui, settings] {
     if (ui) ui->ButtonClicked();
     settings->OnResetButton();
   });
   page.panel->SetActive(false);
   return page;
+}
+
+void WireSubPage(UIManager* ui, Button* open, Button* back, SceneObject* panel, std::function<void()> onOpen) {
+  open->onClick.Add([ui, panel, onOpen = std::move(onOpen)] {
+    if (ui) ui->ButtonClicked();
+    if (onOpen) onOpen();
+    panel->SetActive(true);
+  });
+  back->onClick.Add([ui, panel] {
+    if (ui) ui->BackButton();
+    panel->SetActive(false);
+  });
 }
 
 }  // namespace sc::content::menu

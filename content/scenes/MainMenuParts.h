@@ -22,6 +22,7 @@
 //   Canvas/ExitPanel/YesButton, NoButton       Canvas/BuyPopup/OkButton
 //   Daily Rewards Landscape/Window/ClaimButton, CloseButton, CloseWindowButton,
 //                         TimeDue, Days/Day1..7, RewardPopup/CollectButton
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,11 @@ void BuildGarage(Scene& s, Parts& p);
 void BuildSettings(Scene& s, Parts& p);
 void BuildExitAndPopups(Scene& s, Parts& p);
 void BuildDailyReward(Scene& s, Parts& p);
+
+// A settings sub-page's way in and out: `open` (in the settings panel) clicks,
+// refreshes the page through `onOpen` when given and shows `panel`; `back` goes
+// back with the menu's back sound and hides it.
+void WireSubPage(UIManager* ui, Button* open, Button* back, SceneObject* panel, std::function<void()> onOpen = {});
 
 }  // namespace content::menu
 }  // namespace sc

@@ -74,15 +74,8 @@ QualityPage BuildQualityPage(Scene& s, Parts& p) {
     QualitySettings::SetFrameCap(NextCap(QualitySettings::frameCap()));
     show();
   });
-  page.open->onClick.Add([ui, panel, show] {
-    if (ui) ui->ButtonClicked();
-    show();  // the window may have chosen the level since the menu was built
-    panel->SetActive(true);
-  });
-  page.back->onClick.Add([ui, panel] {
-    if (ui) ui->BackButton();
-    panel->SetActive(false);
-  });
+  // the window may have chosen the level since the menu was built
+  WireSubPage(ui, page.open, page.back, panel, show);
   page.panel->SetActive(false);
   return page;
 }

@@ -54,14 +54,7 @@ TiltPage BuildTiltPage(Scene& s, Parts& p) {
     if (ui) ui->ButtonClicked();
     tilt->OnInvertButton();
   });
-  page.open->onClick.Add([ui, panel] {
-    if (ui) ui->ButtonClicked();
-    panel->SetActive(true);
-  });
-  page.back->onClick.Add([ui, panel] {
-    if (ui) ui->BackButton();
-    panel->SetActive(false);
-  });
+  WireSubPage(ui, page.open, page.back, panel);
   page.panel->SetActive(false);
   return page;
 }
