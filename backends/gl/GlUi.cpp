@@ -326,8 +326,8 @@ void UiRenderer::DrawGraphic(Graphic& g) {
   if (!rt) return;
   Rect r = rt->WorldRect();
   if (r.width <= 0 || r.height <= 0) return;
-  Canvas* cv = rt->canvas();
-  float scale = cv ? cv->scaleFactor() : 1.0f;
+  // Radii and font sizes grow with the element's HUD scale group, as its box does.
+  const float scale = rt->PixelScale();
   Color color = g.color;
   color.a *= GroupAlpha(g.object());
   if (color.a <= 0.003f) return;

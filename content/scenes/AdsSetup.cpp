@@ -12,8 +12,6 @@ namespace sc::content {
 using namespace ui;
 
 namespace {
-constexpr Vec2 kBannerSize{640, 100};
-constexpr Vec2 kMRecSize{480, 400};
 const Color kCardShade = Color::Hex(0x0B0D06, 0.96f);
 
 // A placeholder where a display ad will stand: it keeps the place (the screens

@@ -12,11 +12,16 @@
 //   AdsController/AdCard/CloseButton      its close control (after the countdown)
 //   AdsController/RewardedAdCard          the rewarded card
 //   AdsController/RewardedAdCard/CloseButton
+#include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 
 namespace sc {
 class AdsController;
 namespace content {
+// The display ads' places in reference pixels: the banner strip in a top corner and
+// the medium rectangle in a bottom one. Screens lay their controls out of them.
+constexpr Vec2 kBannerSize{640, 100};
+constexpr Vec2 kMRecSize{480, 400};
 // Registers the "AdsController" template (AdsController::Instance spawns it when a
 // run has no controller yet). Safe to call more than once.
 void RegisterAdsTemplate();

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "content/scenes/InGameCanvas.h"
 #include "content/scenes/UiBuilder.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/HudScale.h"
 
 namespace sc::content {
 
@@ -31,17 +33,19 @@ Text* Row(Scene& s, Image* board, const std::string& name, int row, const std::s
 RaceBoards BuildRaceBoards(Scene& s, SceneObject* hud) {
   RaceBoards r;
   // The live board, below the top buttons and right of the driving map: the
-  // distances of the leading vehicles to the finish.
-  Image* live = Board(s, hud, "LiveBoard", "RACE", anchor::Left, {500, 60}, 3);
+  // distances of the leading vehicles to the finish. Anchored top left with them,
+  // so it keeps its place below them on a short screen and grows with them.
+  Image* live = Board(s, hud, "LiveBoard", "RACE", anchor::TopLeft, {500, -449}, 3);
   r.firstPos = Row(s, live, "FirstPos", 0, "");
   r.secondPos = Row(s, live, "SecondPos", 1, "");
   r.thirdPos = Row(s, live, "ThirdPos", 2, "");
   r.liveBoard = &live->object();
   r.liveBoard->SetActive(false);
 
-  // The finish-order board, right below the pause button: each vehicle as it
-  // crosses the line, and the player's place.
-  Image* order = Board(s, hud, "FinishOrderBoard", "FINISH ORDER", anchor::Right, {-400, 215}, 5);
+  // The finish-order board, left of the pause button along the top edge (above the
+  // horn, even on a 19.5:9 screen): each vehicle as it crosses the line, and the
+  // player's place.
+  Image* order = Board(s, hud, "FinishOrderBoard", "FINISH ORDER", anchor::TopRight, {-400, -205}, 5);
   r.pos1 = Row(s, order, "Pos1", 0, "First : -");
   r.pos2 = Row(s, order, "Pos2", 1, "Second : -");
   r.pos3 = Row(s, order, "Pos3", 2, "Third : -");
@@ -74,7 +78,18 @@ IntroFrame BuildIntroFrame(Scene& s) {
 
 DrivingMissionHud BuildDrivingMissionHud(Scene& s, SceneObject* drivingHud) {
   DrivingMissionHud hud;
-  if (drivingHud) hud.race = BuildRaceBoards(s, drivingHud);
+  if (drivingHud) {
+    hud.race = BuildRaceBoards(s, drivingHud);
+    // The boards join the HUD scale layout of the canvas the driving HUD is on.
+    const Transform* canvas = drivingHud->transform().parent();
+    if (auto* layout = canvas ? canvas->object().GetComponent<HudScaleLayout>() : nullptr) {
+      // Shown through a whole race or not at all: they hold the HUD back only in races.
+      layout->Add(hud.race.liveBoard->GetComponent<RectTransform>(), hudview::kRace, hudgroup::kDrivingTopLeft,
+                  hud.race.liveBoard);
+      layout->Add(hud.race.finishOrderBoard->GetComponent<RectTransform>(), hudview::kRace, HudScaleLayout::kOwnGroup,
+                  hud.race.finishOrderBoard);
+    }
+  }
   hud.intro = BuildIntroFrame(s);
   return hud;
 }

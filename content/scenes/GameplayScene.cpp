@@ -12,6 +12,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/HudScale.h"
 #include "game/audio/CarHornButton.h"
 #include "game/core/GameManager.h"
 #include "game/core/PrefKeys.h"
@@ -58,19 +59,27 @@ void BuildCameras(Scene& s, GameManager& gm) {
 // control, and the trigger a short way down every driving route that ends it.
 // GameManager shows elements 0, 1, 2 and 4 on a first run; element 3 (the skip
 // control) stays hidden as the scene leaves it.
-void BuildTutorial(Scene& s, GameManager& gm, const std::vector<SceneObject*>& drivingLevels) {
+void BuildTutorial(Scene& s, GameManager& gm, const std::vector<SceneObject*>& drivingLevels, HudScaleLayout* layout) {
   SceneObject* canvas = MakeCanvas(s, "TutorialCanvas", 5);
   // Under the objective panel (both show at the start of the first level).
   Image* panel = Panel(s, canvas, "TutorialPanel", anchor::Top, {0, -640}, {1100, 150}, palette::Panel, 24);
   panel->raycastTarget = false;
   Label(s, &panel->object(), "Text", "Hold GAS to drive, steer with the arrows. Follow the road!", anchor::Center,
         {0, 0}, {1040, 120}, 42);
-  Image* gasArrow = Panel(s, canvas, "TutorialGasArrow", anchor::BottomRight, {-170, 450}, {110, 110}, palette::Orange,
-                          0, "arrow_down");
+  // Left of the gas pedal, pointing at it (the horn sits above it).
+  Image* gasArrow = Panel(s, canvas, "TutorialGasArrow", anchor::BottomRight, {-330, 340}, {110, 110}, palette::Orange,
+                          0, "arrow_right");
   gasArrow->raycastTarget = false;
   Image* steerArrow = Panel(s, canvas, "TutorialSteerArrow", anchor::BottomLeft, {295, 350}, {110, 110},
                             palette::Orange, 0, "arrow_down");
   steerArrow->raycastTarget = false;
+  // The panel and the arrows grow with the HUD: the arrows with the controls they
+  // point at, the panel on its own as far as it stays clear of the objective panel.
+  if (layout) {
+    layout->Add(panel->rect(), hudview::kTutorial);
+    layout->Add(gasArrow->rect(), hudview::kTutorial, hudgroup::kDrivingBottomRight);
+    layout->Add(steerArrow->rect(), hudview::kTutorial, hudgroup::kDrivingBottomLeft);
+  }
   Button* skip = MakeButton(s, canvas, "TutorialSkipButton", "SKIP TUTORIAL", anchor::TopRight, {-220, -200}, {340, 90},
                             palette::Steel, 32);
   skip->onClick.Add([g = &gm] { g->Tutorial3Button(); });
@@ -292,7 +301,7 @@ SceneBuild BuildGameplay(Scene& s) {
   }
   gm->fenceObj = fence;
 
-  BuildTutorial(s, *gm, driving);
+  BuildTutorial(s, *gm, driving, hud.hudLayout);
 
   // The level opens out of black.
   SceneObject* start = s.CreateObject("LevelStartEvents");

@@ -14,6 +14,7 @@
 //   LoadingCanvas              the scene loader (shared builder)
 #include "content/scenes/InGameCanvas.h"
 
+#include "content/scenes/AdsSetup.h"
 #include "content/scenes/InGameCanvasParts.h"
 #include "content/scenes/InGameMinimap.h"
 #include "content/scenes/Scenes.h"
@@ -21,14 +22,17 @@
 #include "content/sound/SoundBank.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/HudScale.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelStopwatch.h"
 #include "game/core/LoadingScreenManager.h"
 #include "game/ui/ingame/AutoPause.h"
+#include "game/ui/ingame/DrivingMinimap.h"
 #include "game/ui/ingame/InGameUIManager.h"
 #include "game/ui/ingame/KeyboardShortcuts.h"
 #include "game/ui/ingame/TouchControlsFader.h"
+#include "game/ui/ingame/WrongWayWarning.h"
 #include "kits/joystick/FloatingJoystick.h"
 
 namespace sc::content {
@@ -76,7 +80,13 @@ InGameCanvas BuildInGameCanvas(Scene& s, GameManager* gm) {
   InGameCanvas handles;
   handles.ui = ui;
   SceneObject* canvas = MakeCanvas(s, "Canvas", 0);
-  parts::Built b{s, *ui, gm, canvas, handles};
+  // The HUD scale grows each element about its anchor, as far as it stays clear
+  // of the others it shows with, of the screen's edges and of the banner strip
+  // the ads keep in the top-left corner (the layout says how far each gets).
+  auto* layout = canvas->AddComponent<HudScaleLayout>();
+  layout->reserved.push_back({anchor::TopLeft, kBannerSize});
+  handles.hudLayout = layout;
+  parts::Built b{s, *ui, gm, canvas, handles, *layout};
   // Draw order is tap order: the full-screen aim drag areas of the gun HUDs go
   // first, so the driving HUD's buttons (shown with the anti-aircraft gun in a
   // combined level) and the pause button above every HUD take their taps; the
@@ -84,7 +94,13 @@ InGameCanvas BuildInGameCanvas(Scene& s, GameManager* gm) {
   parts::BuildTankHud(b);
   parts::BuildAAHud(b);
   parts::BuildDrivingHud(b);
-  BuildDrivingGuide(s, *ui);  // map and wrong-way warning, in the driving HUD
+  // Map and wrong-way warning, in the driving HUD.
+  const DrivingGuide guide = BuildDrivingGuide(s, *ui);
+  // The map grows with the top-left row above it, the warning with the countdown.
+  if (guide.minimap && guide.minimap->map)
+    parts::Fit(b, guide.minimap->map.get(), hudview::kDriving, hudgroup::kDrivingTopLeft, ui->jeepPanel.get());
+  if (guide.wrongWay && guide.wrongWay->warning)
+    parts::Fit(b, guide.wrongWay->warning.get(), hudview::kAlert, hudgroup::kDrivingCentre, ui->jeepPanel.get());
   parts::BuildTopHud(b);
   parts::BuildMessages(b);
   parts::BuildPausePanel(b);

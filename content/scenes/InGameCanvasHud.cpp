@@ -52,6 +52,23 @@ Button* HudButton(Scene& s, SceneObject* parent, const std::string& name, const 
   return btn;
 }
 
+UiScale* ScaleWithHud(SceneObject* o, std::function<float(Vec2 canvasSize)> fit) {
+  auto* group = o->AddComponent<UiScale>();
+  group->fit = std::move(fit);
+  return group;
+}
+
+std::function<float(Vec2 canvasSize)> FitCentred(Vec2 size, float margin, float topFree) {
+  return [size, margin, topFree](Vec2 canvas) {
+    const float high = std::min(canvas.y - 2 * margin, canvas.y - 2 * std::max(margin, topFree));
+    return std::min((canvas.x - 2 * margin) / size.x, high / size.y);
+  };
+}
+
+void Fit(Built& b, SceneObject* element, uint32_t views, int group, SceneObject* countsWhile) {
+  if (element) b.layout.Add(element->GetComponent<RectTransform>(), views, group, countsWhile);
+}
+
 void OnClick(Button* b, InGameUIManager& ui, std::function<void()> fn) {
   InGameUIManager* u = &ui;
   b->onClick.Add([u, fn = std::move(fn)] {
@@ -99,13 +116,14 @@ Image* DragArea(Scene& s, SceneObject* parent, const std::string& name) {
 }
 
 // A pedal or steering button of the vehicle kit: held, its input is down.
-void Pedal(Scene& s, SceneObject* parent, const std::string& name, const std::string& icon, const std::string& input,
-           Vec2 anchor, Vec2 pos, Vec2 size, Color iconColor, float radius) {
+SceneObject* Pedal(Scene& s, SceneObject* parent, const std::string& name, const std::string& icon,
+                   const std::string& input, Vec2 anchor, Vec2 pos, Vec2 size, Color iconColor, float radius) {
   Image* bg = Panel(s, parent, name, anchor, pos, size, palette::Shade, radius);
   Image* ic = Panel(s, &bg->object(), "Icon", anchor::Center, {0, 0}, {110, 110}, iconColor, 0, icon);
   ic->raycastTarget = false;
   ic->preserveAspect = true;
   bg->object().AddComponent<VehicleTouchButton>()->inputName = input;
+  return &bg->object();
 }
 
 // A fire button that holds the "Fire1" input while pressed.
@@ -117,14 +135,15 @@ Button* FireButton(Scene& s, SceneObject* parent, const std::string& caption, Ve
 
 // An aiming hint strip near the bottom edge; starts hidden.
 SceneObject* Hint(Scene& s, SceneObject* parent, const std::string& name, const std::string& text, Vec2 pos) {
-  Image* back = Panel(s, parent, name, anchor::Bottom, pos, {900, 90}, palette::Shade, 45);
+  // 760 wide: clear of the gun buttons and the zoom slider on a 4:3 screen.
+  Image* back = Panel(s, parent, name, anchor::Bottom, pos, {760, 90}, palette::Shade, 45);
   back->raycastTarget = false;
   Image* icon = Panel(s, &back->object(), "Icon", anchor::Left, {60, 0}, {60, 60}, palette::Orange, 0, "arrow_left");
   icon->raycastTarget = false;
   Image* icon2 =
       Panel(s, &back->object(), "Icon2", anchor::Right, {-60, 0}, {60, 60}, palette::Orange, 0, "arrow_right");
   icon2->raycastTarget = false;
-  Label(s, &back->object(), "Text", text, anchor::Center, {0, 0}, {720, 80}, 38, palette::Text);
+  Label(s, &back->object(), "Text", text, anchor::Center, {0, 0}, {600, 80}, 34, palette::Text);
   back->object().SetActive(false);
   return &back->object();
 }
@@ -133,16 +152,19 @@ SceneObject* Hint(Scene& s, SceneObject* parent, const std::string& name, const 
 
 void BuildTopHud(Built& b) {
   SceneObject* hud = Fill(b.s, b.canvas, "HUD");
+  ScaleWithHud(hud);
   Button* pause = HudButton(b.s, hud, "PauseButton", "pause", "", anchor::TopRight, {-100, -100}, 140);
   InGameUIManager* ui = &b.ui;
   OnClick(pause, b.ui, [ui] { ui->OnPauseButton(); });
   b.handles.pause = pause;
+  Fit(b, &pause->object(), hudview::kAll, hudgroup::kTopRight);
   b.ui.allUICanvas.push_back(hud);
 }
 
 void BuildDrivingHud(Built& b) {
   Scene& s = b.s;
   SceneObject* hud = Fill(s, b.canvas, "DrivingHUD");
+  ScaleWithHud(hud);
   b.ui.allUICanvas.push_back(hud);
   b.ui.jeepPanel = hud;
   hud->SetActive(false);
@@ -158,7 +180,8 @@ void BuildDrivingHud(Built& b) {
   message->outline = true;
   message->object().SetActive(false);
 
-  Image* countdown = Panel(s, hud, "CountdownBG", anchor::Center, {0, 120}, {330, 330}, palette::Shade, 165);
+  // A little below the centre: it grows clear of the top-left buttons.
+  Image* countdown = Panel(s, hud, "CountdownBG", anchor::Center, {0, -60}, {330, 330}, palette::Shade, 165);
   countdown->raycastTarget = false;
   Text* starting =
       Label(s, &countdown->object(), "StartingText", "3", anchor::Center, {0, 0}, {330, 300}, 190, palette::Orange);
@@ -169,15 +192,27 @@ void BuildDrivingHud(Built& b) {
   SceneObject* controls = Fill(s, hud, "VehicleControls");
   b.ui.vehicleControlsPanel = controls;
   SceneObject* arrows = Fill(s, controls, "SteerButtons");
-  Pedal(s, arrows, "SteerLeft", "arrow_left", "Left", anchor::BottomLeft, {170, 175}, {210, 210}, palette::Text, 105);
-  Pedal(s, arrows, "SteerRight", "arrow_right", "Right", anchor::BottomLeft, {420, 175}, {210, 210}, palette::Text,
-        105);
+  SceneObject* left = Pedal(s, arrows, "SteerLeft", "arrow_left", "Left", anchor::BottomLeft, {170, 175}, {210, 210},
+                            palette::Text, 105);
+  SceneObject* right = Pedal(s, arrows, "SteerRight", "arrow_right", "Right", anchor::BottomLeft, {420, 175},
+                             {210, 210}, palette::Text, 105);
+  // 320 across: on a 19.5:9 screen the wheel stays below the map's distance line.
   Image* wheel =
-      Panel(s, controls, "SteeringWheel", anchor::BottomLeft, {300, 290}, {400, 400}, palette::Text, 0, "wheel");
+      Panel(s, controls, "SteeringWheel", anchor::BottomLeft, {250, 230}, {320, 320}, palette::Text, 0, "wheel");
   wheel->preserveAspect = true;
   wheel->object().AddComponent<VehicleSteeringWheel>();
-  Pedal(s, controls, "Gas", "arrow_up", "Gas", anchor::BottomRight, {-170, 230}, {200, 300}, palette::Good, 30);
-  Pedal(s, controls, "Brake", "arrow_down", "Brake", anchor::BottomRight, {-400, 180}, {200, 200}, palette::Bad, 30);
+  SceneObject* gas =
+      Pedal(s, controls, "Gas", "arrow_up", "Gas", anchor::BottomRight, {-170, 230}, {200, 300}, palette::Good, 30);
+  SceneObject* brake = Pedal(s, controls, "Brake", "arrow_down", "Brake", anchor::BottomRight, {-400, 180}, {200, 200},
+                             palette::Bad, 30);
+  using namespace hudview;
+  // Each corner's controls grow as one group, so they keep their spacing.
+  // The steering scheme shown holds the others back, not the one put away.
+  Fit(b, left, kArrows, hudgroup::kDrivingBottomLeft, arrows);
+  Fit(b, right, kArrows, hudgroup::kDrivingBottomLeft, arrows);
+  Fit(b, &wheel->object(), kWheel, hudgroup::kDrivingWheel, &wheel->object());
+  Fit(b, gas, kDriving, hudgroup::kDrivingBottomRight, hud);
+  Fit(b, brake, kDriving, hudgroup::kDrivingBottomRight, hud);
   auto* layout = controls->AddComponent<VehicleControlsLayout>();
   layout->steerButtons = arrows;
   layout->steeringWheel = &wheel->object();
@@ -187,8 +222,14 @@ void BuildDrivingHud(Built& b) {
   speedPanel->raycastTarget = false;
   Text* speed = Label(s, &speedPanel->object(), "SpeedText", "", anchor::Center, {0, 0}, {280, 80}, 52, palette::Sand);
   speedPanel->object().AddComponent<VehicleSpeedometer>()->text = speed;
+  Fit(b, &timer->object(), kDriving, hudgroup::kDrivingTop, hud);
+  Fit(b, &message->object(), kMessage, HudScaleLayout::kOwnGroup, hud);
+  Fit(b, &countdown->object(), kAlert, hudgroup::kDrivingCentre, hud);
+  Fit(b, &speedPanel->object(), kDriving, HudScaleLayout::kOwnGroup, hud);
 
-  Button* horn = HudButton(s, hud, "HornButton", "horn", "HORN", anchor::BottomRight, {-285, 500}, 150);
+  // Right above the gas pedal: the middle of the right edge stays free for the
+  // objective panel as the HUD grows.
+  Button* horn = HudButton(s, hud, "HornButton", "horn", "HORN", anchor::BottomRight, {-170, 500}, 150);
   // The top-left row sits below the banner strip the ads keep in that corner.
   Button* camera = HudButton(s, hud, "CameraButton", "camera", "CAMERA", anchor::TopLeft, {110, -195}, 150);
   Button* reset = HudButton(s, hud, "ResetButton", "reset", "RESET", anchor::TopLeft, {290, -195}, 150);
@@ -196,6 +237,9 @@ void BuildDrivingHud(Built& b) {
   Button* radioOff =
       HudButton(s, hud, "RadioStopButton", "sound", "RADIO OFF", anchor::TopLeft, {490, -195}, 150, palette::Olive);
   radioOff->object().SetActive(false);
+  Fit(b, &horn->object(), kDriving, hudgroup::kDrivingBottomRight, hud);
+  for (Button* part : {camera, reset, radioOn, radioOff})
+    Fit(b, &part->object(), kDriving, hudgroup::kDrivingTopLeft, hud);
   b.ui.RadioStartButton = &radioOn->object();
   b.handles.horn = horn;
   b.handles.camera = camera;
@@ -240,6 +284,7 @@ void BuildTankHud(Built& b) {
   Scene& s = b.s;
   InGameUIManager& ui = b.ui;
   SceneObject* hud = Fill(s, b.canvas, "TankHUD");
+  ScaleWithHud(hud);
   ui.allUICanvas.push_back(hud);
 
   Image* drag = DragArea(s, hud, "DragPanel");
@@ -266,9 +311,16 @@ void BuildTankHud(Built& b) {
   joystick->background = stickBack->rect();
   joystick->handle = stickHandle->rect();
   joystick->deadZone = 0.1f;
+  // The stick's touch area keeps its laid-out size (it draws nothing); the rest
+  // ring grows out of the corner as a HUD element and the stick that comes up under
+  // the thumb grows with the HUD scale.
+  stickArea->object().AddComponent<UiScale>()->followHud = false;
+  ScaleWithHud(&stickBack->object());
+  Fit(b, &rest->object(), hudview::kTankDrive, HudScaleLayout::kOwnGroup, drive);
   ui._JoyStick = joystick;
   b.handles.tankAim =
       HudButton(s, drive, "AimButton", "crosshair", "AIM", anchor::BottomRight, {-220, 250}, 230, palette::Olive);
+  Fit(b, &b.handles.tankAim->object(), hudview::kTankDrive, HudScaleLayout::kOwnGroup, drive);
   drive->SetActive(false);
   ui.tankPanel = drive;
 
@@ -282,9 +334,10 @@ void BuildTankHud(Built& b) {
   Image* shell = Panel(s, gun, "TankBullet", anchor::Center, {0, -150}, {64, 64}, colors::White, 0, "fire");
   shell->raycastTarget = false;
   ui.tankBullet = shell;
-  b.handles.tankAimBack = HudButton(s, gun, "AimBackButton", "close", "DRIVE", anchor::BottomRight, {-500, 190}, 160);
+  // The column left of the fire button starts above the aiming hint's strip.
+  b.handles.tankAimBack = HudButton(s, gun, "AimBackButton", "close", "DRIVE", anchor::BottomRight, {-500, 235}, 160);
 
-  Button* autoShoot = HudButton(s, gun, "AutoShootButton", "", "", anchor::BottomRight, {-500, 400}, 160);
+  Button* autoShoot = HudButton(s, gun, "AutoShootButton", "", "", anchor::BottomRight, {-500, 440}, 160);
   Text* on =
       Label(s, &autoShoot->object(), "AutoShootON", "AUTO\nON", anchor::Center, {0, 0}, {150, 100}, 34, palette::Good);
   Text* off = Label(s, &autoShoot->object(), "AutoShootOff", "AUTO\nOFF", anchor::Center, {0, 0}, {150, 100}, 34,
@@ -306,16 +359,26 @@ void BuildTankHud(Built& b) {
 
   // The gun sight's zoom: one place, ZOOM in until tapped back out (the scene
   // binds both to the tank's zoom camera).
-  b.handles.tankZoom = HudButton(s, gun, "ZoomButton", "plus", "ZOOM", anchor::BottomRight, {-500, 610}, 160);
-  b.handles.tankUnZoom = HudButton(s, gun, "UnZoomButton", "minus", "ZOOM", anchor::BottomRight, {-500, 610}, 160);
+  b.handles.tankZoom = HudButton(s, gun, "ZoomButton", "plus", "ZOOM", anchor::BottomRight, {-500, 655}, 160);
+  b.handles.tankUnZoom = HudButton(s, gun, "UnZoomButton", "minus", "ZOOM", anchor::BottomRight, {-500, 655}, 160);
   b.handles.tankUnZoom->object().SetActive(false);
 
   ui.tankHints.push_back(Hint(s, gun, "AimHint", "Drag anywhere to aim the gun", {0, 60}));
+  // The bottom-right buttons grow as one group, the sight with its shell mark.
+  SceneObject* fire = &b.handles.tankFire->object();
+  for (SceneObject* part : {fire, &b.handles.tankAimBack->object(), &autoShoot->object(), &b.handles.tankZoom->object(),
+                            &b.handles.tankUnZoom->object()})
+    Fit(b, part, hudview::kTankGun, hudgroup::kTankGunButtons, gun);
+  Fit(b, &cross->object(), hudview::kTankGun, hudgroup::kTankSight, gun);
+  Fit(b, &shell->object(), hudview::kTankGun, hudgroup::kTankSight, gun);
+  Fit(b, ui.tankHints.back().get(), hudview::kTankGun, hudgroup::kTankBottom, gun);
   gun->SetActive(false);
   ui.tankShootPanel = gun;
 
   Image* fill = nullptr;
   ui.tankHealthBar = HealthBar(s, hud, "TankHealthBar", fill);
+  Fit(b, ui.tankHealthBar.get(), hudview::kTankDrive | hudview::kTankGun, hudgroup::kTankTopLeft,
+      ui.tankHealthBar.get());
   ui._TankFillBar = fill;
 }
 
@@ -323,6 +386,7 @@ void BuildAAHud(Built& b) {
   Scene& s = b.s;
   InGameUIManager& ui = b.ui;
   SceneObject* hud = Fill(s, b.canvas, "AAHUD");
+  ScaleWithHud(hud);
   ui.allUICanvas.push_back(hud);
 
   SceneObject* controls = Fill(s, hud, "AAControls");
@@ -347,10 +411,14 @@ void BuildAAHud(Built& b) {
   b.handles.aaAutoShootOff = &off->object();
 
   // Zoom: the slider's value is the view's field of view; the level sets its range.
-  Slider* zoom = MakeSlider(s, controls, "ZoomSlider", anchor::BottomLeft, {360, 130}, {460, 40}, 20, 60, 60);
+  // Above the aiming hint's strip along the bottom edge.
+  Slider* zoom = MakeSlider(s, controls, "ZoomSlider", anchor::BottomLeft, {360, 170}, {460, 40}, 20, 60, 60);
   Label(s, &zoom->object(), "In", "ZOOM IN", anchor::Left, {90, 55}, {200, 40}, 28, palette::Sand);
   Label(s, &zoom->object(), "Out", "ZOOM OUT", anchor::Right, {-90, 55}, {200, 40}, 28, palette::Sand);
   b.handles.aaZoom = zoom;
+  Fit(b, &b.handles.aaFire->object(), hudview::kAA | hudview::kWithDriving, hudgroup::kAAButtons, controls);
+  Fit(b, &autoShoot->object(), hudview::kAA | hudview::kWithDriving, hudgroup::kAAButtons, controls);
+  Fit(b, &zoom->object(), hudview::kAA | hudview::kWithDriving, HudScaleLayout::kOwnGroup, controls);
   controls->SetActive(false);
   ui.aaControlsPanel = controls;
 
@@ -366,7 +434,8 @@ void BuildAAHud(Built& b) {
   // The heat bar: the fill is the heat budget left (full for a cold gun), so the
   // red track behind it grows as the barrels heat up.
   const bool safe = AssistSettings::colourSafe();
-  Image* heat = FillBar(s, panel, "HeatBar", anchor::Bottom, {0, 150}, {620, 34},
+  // 440 wide: between the zoom slider and the auto-shoot button on a 4:3 screen.
+  Image* heat = FillBar(s, panel, "HeatBar", anchor::Bottom, {0, 150}, {440, 34},
                         safe ? AssistSettings::BarFullColor() : palette::Khaki,
                         safe ? AssistSettings::BarLowColor() : palette::Bad);
   Notches(s, heat);
@@ -387,30 +456,46 @@ void BuildAAHud(Built& b) {
   Text* left = Label(s, &count->object(), "EnemiesLeft", "0", anchor::Right, {-38, 0}, {60, 60}, 40, palette::Text);
   left->raycastTarget = false;
   b.handles.aaEnemiesLeft = left;
+  // The sight with its ammunition mark (the overheat warning joins them), the heat
+  // bar with the hint strip along the bottom edge.
+  Fit(b, &cross->object(), hudview::kAA | hudview::kWithDriving, hudgroup::kAASight, panel);
+  Fit(b, &ammo->object(), hudview::kAA | hudview::kWithDriving, hudgroup::kAASight, panel);
+  Fit(b, &heat->object().transform().parent()->object(), hudview::kAA | hudview::kWithDriving, hudgroup::kAABottom,
+      panel);
+  Fit(b, ui.AAHints.back().get(), hudview::kAA | hudview::kWithDriving, hudgroup::kAABottom, panel);
+  Fit(b, &count->object(), hudview::kAA | hudview::kWithDriving, hudgroup::kAATopLeft, panel);
   panel->SetActive(false);
   ui.aaPanel = panel;
 
   Image* fill = nullptr;
   ui.aaHealthBar = HealthBar(s, hud, "AAHealthBar", fill);
+  Fit(b, ui.aaHealthBar.get(), hudview::kAA | hudview::kWithDriving, hudgroup::kAATopLeft, ui.aaHealthBar.get());
   ui._AAFillBar = fill;
 }
 
 void BuildMessages(Built& b) {
   Scene& s = b.s;
   // Below the row of top-left buttons, so it never hides one while it shows.
-  Image* objective = Panel(s, b.canvas, "ObjectivePanel", anchor::Top, {0, -420}, {1300, 190}, palette::Panel, 26);
+  // 900 wide (three lines of text): clear of the map on a 4:3 screen and of the
+  // horn on a 16:9 one as both grow.
+  Image* objective = Panel(s, b.canvas, "ObjectivePanel", anchor::Top, {0, -430}, {900, 220}, palette::Panel, 26);
   objective->raycastTarget = false;
-  Image* stripe = Panel(s, &objective->object(), "Stripe", anchor::Left, {10, 0}, {12, 150}, palette::Orange, 6);
+  // With the top-left row above it: one factor keeps it below the row.
+  Fit(b, &objective->object(), hudview::kObjective | hudview::kTankDrive | hudview::kTutorial,
+      hudgroup::kDrivingTopLeft);
+  Image* stripe = Panel(s, &objective->object(), "Stripe", anchor::Left, {10, 0}, {12, 180}, palette::Orange, 6);
   stripe->raycastTarget = false;
-  Label(s, &objective->object(), "Header", "OBJECTIVE", anchor::Top, {0, -34}, {1200, 50}, 34, palette::Orange);
-  Text* text = Label(s, &objective->object(), "ObjectiveText", "", anchor::Center, {0, -18}, {1200, 110}, 44);
+  Label(s, &objective->object(), "Header", "OBJECTIVE", anchor::Top, {0, -32}, {800, 46}, 34, palette::Orange);
+  Text* text = Label(s, &objective->object(), "ObjectiveText", "", anchor::Center, {0, -24}, {840, 150}, 40);
   objective->object().SetActive(false);
   b.ui.ObjectivePanel = &objective->object();
   b.ui.objectiveText = text;
 
-  Image* heat = Panel(s, b.canvas, "OverHeatWarning", anchor::Center, {0, 300}, {1060, 120}, palette::Bad, 24);
+  // Right above the sight, below the health bar and right of the aircraft counter.
+  Image* heat = Panel(s, b.canvas, "OverHeatWarning", anchor::Center, {0, 170}, {700, 100}, palette::Bad, 24);
   heat->raycastTarget = false;
-  Label(s, &heat->object(), "Text", "GUN OVERHEATED - COOLING DOWN", anchor::Center, {0, 0}, {1020, 100}, 46);
+  Fit(b, &heat->object(), hudview::kAA | hudview::kWithDriving, hudgroup::kAASight, b.ui.aaPanel.get());
+  Label(s, &heat->object(), "Text", "GUN OVERHEATED - COOLING DOWN", anchor::Center, {0, 0}, {680, 90}, 40);
   heat->object().SetActive(false);
   b.ui.overHeatRect = &heat->object();
 }

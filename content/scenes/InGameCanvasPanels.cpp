@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/scenes/AdsSetup.h"
 #include "content/scenes/InGameCanvasParts.h"
 #include "engine/render/Bitmaps.h"
 #include "engine/ui/Ui.h"
@@ -43,8 +44,16 @@ Button* PanelButton(Scene& s, SceneObject* parent, const std::string& name, cons
 namespace {
 
 // A dimmed full-screen panel (it blocks the HUD below) with a window in its middle.
-SceneObject* Dialog(Scene& s, SceneObject* parent, const std::string& name, Vec2 windowSize) {
+// The window grows with the HUD scale about the screen's centre, as far as it
+// stays 30 reference pixels inside the screen and clear of the banner strip along
+// the top (110 from the top edge): the pause window (860 high) has no room to grow
+// on 16:9 or 19.5:9 and reaches about 111% on 4:3; `fit` may hold it back further.
+SceneObject* Dialog(Scene& s, SceneObject* parent, const std::string& name, Vec2 windowSize,
+                    std::function<float(Vec2)> fit = {}) {
   Image* shade = ModalDim(s, parent, name);
+  auto inside = FitCentred(windowSize, 30, kBannerSize.y + 10);
+  ScaleWithHud(&shade->object(),
+               [inside, fit](Vec2 canvas) { return fit ? std::min(inside(canvas), fit(canvas)) : inside(canvas); });
   Image* window = Panel(s, &shade->object(), "Window", anchor::Center, {0, 0}, windowSize, palette::Panel, 30);
   window->raycastTarget = false;
   Image* band = Panel(s, &window->object(), "Band", anchor::Top, {0, -8}, {windowSize.x - 16, 10}, palette::Orange, 5);
@@ -109,6 +118,15 @@ void SoundToggle(Scene& s, SceneObject* parent, InGameUIManager& ui, const std::
     if (AudioManager* am = AudioManager::Instance.get()) music ? am->ToggleMusic() : am->ToggleSfX();
     refresh();
   });
+}
+
+// The result panels' buttons stay right of the medium-rectangle ad in the bottom
+// left corner (480 reference pixels wide): their row, `halfRow` either side of the
+// centre, grows only as far as that room allows (the clear panel's row to about
+// 106% on a 16:9 screen, the fail panel's to 124%; none on 4:3, where the row is
+// as close as it can be at 100%).
+std::function<float(Vec2)> ClearOfMRec(float halfRow) {
+  return [halfRow](Vec2 canvas) { return (canvas.x * 0.5f - kMRecSize.x - 20) / halfRow; };
 }
 
 // The result panels' ads: an interstitial shortly after the panel opens (its buttons
@@ -186,7 +204,7 @@ void BuildClearPanel(Built& b) {
   InGameUIManager& ui = b.ui;
   InGameUIManager* u = &ui;
   // 960 wide: the medium-rectangle ad in a bottom corner never covers a button.
-  SceneObject* clear = Dialog(s, b.canvas, "ClearPanel", {960, 900});
+  SceneObject* clear = Dialog(s, b.canvas, "ClearPanel", {960, 900}, ClearOfMRec(435));
   Label(s, clear, "Title", "MISSION COMPLETE", anchor::Center, {0, 350}, {920, 110}, 80, palette::Sand);
   for (int i = 0; i < 3; ++i) {
     float size = i == 1 ? 120.0f : 96.0f;
@@ -242,7 +260,7 @@ void BuildFailPanel(Built& b) {
   Scene& s = b.s;
   InGameUIManager& ui = b.ui;
   InGameUIManager* u = &ui;
-  SceneObject* fail = Dialog(s, b.canvas, "FailPanel", {960, 720});
+  SceneObject* fail = Dialog(s, b.canvas, "FailPanel", {960, 720}, ClearOfMRec(370));
   Label(s, fail, "Title", "MISSION FAILED", anchor::Center, {0, 250}, {920, 110}, 80, palette::Bad);
   Panel(s, fail, "Icon", anchor::Center, {0, 120}, {110, 110}, palette::Khaki, 0, "shield")->raycastTarget = false;
   Text* text = Label(s, fail, "FailText", "Your vehicle was destroyed. Regroup and try again!", anchor::Center,

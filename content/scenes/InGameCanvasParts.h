@@ -8,6 +8,7 @@
 #include "content/scenes/InGameCanvas.h"
 #include "content/scenes/UiBuilder.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/HudScale.h"
 
 namespace sc {
 
@@ -24,7 +25,12 @@ struct Built {
   GameManager* gm;
   SceneObject* canvas;
   InGameCanvas& handles;
+  HudScaleLayout& layout;  // every HUD element joins it with the views it shows in
 };
+// Adds an element to the layout by its scene object; it counts while `countsWhile`
+// (its mode's HUD) is shown, or always.
+void Fit(Built& b, SceneObject* element, uint32_t views, int group = HudScaleLayout::kOwnGroup,
+         SceneObject* countsWhile = nullptr);
 
 // A round HUD button: a dark disc, an icon and an optional caption below it.
 Button* HudButton(Scene& s, SceneObject* parent, const std::string& name, const std::string& icon,
@@ -32,6 +38,13 @@ Button* HudButton(Scene& s, SceneObject* parent, const std::string& name, const 
 // A rectangular panel button with a label, the look of every panel's controls.
 Button* PanelButton(Scene& s, SceneObject* parent, const std::string& name, const std::string& label,
                     const std::string& icon, Vec2 pos, Vec2 size, Color color);
+// Makes `o` a HUD scale group: it and everything under it grow with the player's
+// HUD scale about their own anchors (engine/ui/HudScale.h). `fit`, when given,
+// is the largest factor the group fits at on a canvas of that size.
+UiScale* ScaleWithHud(SceneObject* o, std::function<float(Vec2 canvasSize)> fit = {});
+// A fit for a window centred on the screen: its size times the factor keeps
+// `margin` reference pixels from every edge and `topFree` from the top one.
+std::function<float(Vec2 canvasSize)> FitCentred(Vec2 size, float margin, float topFree = 0);
 // Plays the interface click, then runs `fn`.
 void OnClick(Button* b, InGameUIManager& ui, std::function<void()> fn);
 

@@ -35,7 +35,9 @@ DrivingGuide BuildDrivingGuide(Scene& s, InGameUIManager& ui) {
   map->radius = kSize / 2 - 20;
   g.minimap = map;
 
-  Image* warn = Panel(s, hud, "WrongWay", anchor::Center, {0, 260}, {640, 110}, palette::Bad, 24);
+  // In the middle of the screen: it grows about the centre, clear of the top-left
+  // buttons as they grow too.
+  Image* warn = Panel(s, hud, "WrongWay", anchor::Center, {0, 0}, {640, 110}, palette::Bad, 24);
   warn->raycastTarget = false;
   Label(s, &warn->object(), "Text", "WRONG WAY", anchor::Center, {0, 0}, {620, 100}, 64, palette::Text)->raycastTarget =
       false;

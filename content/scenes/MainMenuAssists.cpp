@@ -18,6 +18,13 @@ Button* Row(Scene& s, SceneObject* card, const std::string& name, const char* hi
   return b;
 }
 
+// Half a row: one of two sizes side by side, with its own hint.
+Button* HalfRow(Scene& s, SceneObject* card, const std::string& name, const char* hint, float x, float y) {
+  Button* b = MakeButton(s, card, name + "Button", "-", anchor::Center, {x, y}, {350, 90}, palette::Steel, 32);
+  Label(s, card, name + "Hint", hint, anchor::Center, {x, y - 85}, {360, 70}, 28, palette::Khaki);
+  return b;
+}
+
 Text* Caption(Button* b) { return b->object().GetComponentInChildren<Text>(true); }
 std::string OnOff(const char* what, bool on) { return std::string(what) + (on ? ": ON" : ": OFF"); }
 }  // namespace
@@ -36,7 +43,8 @@ AssistsPage BuildAssistsPage(Scene& s, Parts& p) {
       Row(s, card, "AutoAccelerate", "The vehicle drives on by itself; brake to slow or reverse", kLeft, 220);
   page.reducedShake = Row(s, card, "ReducedShake", "Gun fire and hits barely shake the view", kLeft, 40);
   page.reducedFlash = Row(s, card, "ReducedFlash", "Dimmer muzzle flashes, explosions and hit marks", kLeft, -140);
-  page.textScale = Row(s, card, "TextScale", "Larger HUD and menu text, up to 150%", kRight, 220);
+  page.textScale = HalfRow(s, card, "TextScale", "Larger HUD and menu text", kRight - 185, 220);
+  page.hudScale = HalfRow(s, card, "HudScale", "Larger HUD buttons, bars and map", kRight + 185, 220);
   page.colourSafe = Row(s, card, "ColourSafe", "Blue and orange bars, with notches", kRight, 40);
   page.toggleFire = Row(s, card, "ToggleFire", "Tap the gun's fire button to start, tap again to stop", kRight, -140);
   page.back = MakeButton(s, card, "BackButton", "DONE", anchor::Bottom, {0, 70}, {300, 90}, palette::Good, 40);
@@ -45,6 +53,7 @@ AssistsPage BuildAssistsPage(Scene& s, Parts& p) {
   Text* shakeText = Caption(page.reducedShake);
   Text* flashText = Caption(page.reducedFlash);
   Text* scaleText = Caption(page.textScale);
+  Text* hudText = Caption(page.hudScale);
   Text* colourText = Caption(page.colourSafe);
   Text* fireText = Caption(page.toggleFire);
   auto show = [=] {
@@ -52,6 +61,7 @@ AssistsPage BuildAssistsPage(Scene& s, Parts& p) {
     shakeText->SetText(OnOff("REDUCED SHAKE", AssistSettings::reducedShake()));
     flashText->SetText(OnOff("REDUCED FLASHES", AssistSettings::reducedFlash()));
     scaleText->SetText("TEXT SIZE: " + std::to_string(AssistSettings::textScalePercent()) + "%");
+    hudText->SetText("HUD SIZE: " + std::to_string(AssistSettings::hudScalePercent()) + "%");
     colourText->SetText(OnOff("COLOUR-SAFE", AssistSettings::colourSafe()));
     fireText->SetText(AssistSettings::toggleFire() ? "FIRE: TAP TO TOGGLE" : "FIRE: HOLD");
   };
@@ -70,6 +80,9 @@ AssistsPage BuildAssistsPage(Scene& s, Parts& p) {
   toggle(page.textScale, [] {
     AssistSettings::SetTextScalePercent(AssistSettings::NextTextScale(AssistSettings::textScalePercent()));
   });
+  // The HUD reads the scale every frame: the next level (or the paused one) uses it.
+  toggle(page.hudScale,
+         [] { AssistSettings::SetHudScalePercent(AssistSettings::NextHudScale(AssistSettings::hudScalePercent())); });
   toggle(page.colourSafe, [] { AssistSettings::SetColourSafe(!AssistSettings::colourSafe()); });
   toggle(page.toggleFire, [] { AssistSettings::SetToggleFire(!AssistSettings::toggleFire()); });
   SceneObject* panel = page.panel;

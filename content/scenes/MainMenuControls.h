@@ -50,6 +50,7 @@ struct AssistsPage {
   Button* autoAccelerate = nullptr;
   Button* reducedShake = nullptr;
   Button* textScale = nullptr;
+  Button* hudScale = nullptr;  // beside the text size: the HUD's elements themselves
   Button* colourSafe = nullptr;
   Button* reducedFlash = nullptr;
   Button* toggleFire = nullptr;

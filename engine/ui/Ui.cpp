@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/HudScale.h"
 #include "engine/ui/Screen.h"
 
 namespace sc {
@@ -19,6 +20,11 @@ float Canvas::scaleFactor() const {
   float h = float(Screen::height()) / referenceResolution.y;
   float m = math::Clamp01(matchWidthOrHeight);
   return std::exp(std::log(w) * (1 - m) + std::log(h) * m);
+}
+
+Vec2 Canvas::size() const {
+  const float k = scaleFactor();
+  return k > 0 ? Vec2(float(Screen::width()), float(Screen::height())) / k : referenceResolution;
 }
 
 Canvas* RectTransform::canvas() const {
@@ -42,11 +48,21 @@ void RectTransform::Set(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivotAt) {
   pivot = pivotAt;
 }
 
+float RectTransform::PixelScale() const {
+  Canvas* cv = nullptr;
+  const UiScale* group = nullptr;
+  for (const Transform* t = &transform(); t && !cv; t = t->parent()) {
+    if (!group) group = t->object().GetComponent<UiScale>();
+    cv = t->object().GetComponent<Canvas>();
+  }
+  const float k = cv ? cv->scaleFactor() : 1.0f;
+  return group && cv ? k * group->Factor(cv->size()) : k;
+}
+
 Rect RectTransform::WorldRect() const {
   const Transform* pt = transform().parent();
   RectTransform* parentRect = pt ? pt->object().GetComponent<RectTransform>() : nullptr;
-  Canvas* cv = canvas();
-  float scale = cv ? cv->scaleFactor() : 1.0f;
+  const float scale = PixelScale();
   Rect pr;
   if (parentRect) {
     pr = parentRect->WorldRect();

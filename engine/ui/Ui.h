@@ -45,6 +45,8 @@ class Canvas : public Component {
   int sortingOrder = 0;
   // Screen pixels per reference pixel.
   float scaleFactor() const;
+  // The screen's size in reference pixels.
+  Vec2 size() const;
 };
 
 class RectTransform : public Component {
@@ -65,6 +67,9 @@ class RectTransform : public Component {
   // Rectangle of the nearest clipping ancestor (or the whole screen).
   Rect ClipRect() const;
   Canvas* canvas() const;
+  // Screen pixels per reference pixel of this object: the canvas's scale times the
+  // factor of the nearest UiScale group at or above it (engine/ui/HudScale.h).
+  float PixelScale() const;
 };
 
 class Graphic : public Component {

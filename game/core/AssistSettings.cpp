@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/HudScale.h"
 #include "engine/ui/TextScale.h"
 #include "kits/camera/CameraImpulseSource.h"
 #include "kits/vehicle/VehicleSceneManager.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr const char* kAuto = "AutoAccelerate";
 constexpr const char* kShake = "ReducedShake";
 constexpr const char* kText = "TextScale";
+constexpr const char* kHud = "HudScale";
 constexpr const char* kColour = "ColourSafe";
 constexpr const char* kFlash = "ReducedFlash";
 constexpr const char* kToggle = "ToggleFire";
@@ -52,6 +54,20 @@ int AssistSettings::NextTextScale(int percent) {
   return kTextScaleSteps[0];
 }
 
+int AssistSettings::hudScalePercent() { return static_cast<int>(std::lround(HudScale::scale() * 100.0f)); }
+
+void AssistSettings::SetHudScalePercent(int percent) {
+  percent = std::clamp(percent, 100, 150);
+  Prefs::SetInt(kHud, percent);
+  HudScale::SetScale(float(percent) / 100.0f);
+}
+
+int AssistSettings::NextHudScale(int percent) {
+  for (int step : kHudScaleSteps)
+    if (step > percent) return step;
+  return kHudScaleSteps[0];
+}
+
 bool AssistSettings::colourSafe() { return colourSafe_; }
 
 void AssistSettings::SetColourSafe(bool on) {
@@ -82,6 +98,8 @@ void AssistSettings::Load() {
   ApplyShake(Prefs::GetInt(kShake, 0) == 1);
   const int text = Prefs::GetInt(kText, 100);
   TextScale::SetScale(text >= 100 && text <= 150 ? float(text) / 100.0f : 1.0f);
+  const int hud = Prefs::GetInt(kHud, 100);
+  HudScale::SetScale(hud >= 100 && hud <= 150 ? float(hud) / 100.0f : 1.0f);
   colourSafe_ = Prefs::GetInt(kColour, 0) == 1;
   reducedFlash_ = Prefs::GetInt(kFlash, 0) == 1;
   toggleFire_ = Prefs::GetInt(kToggle, 0) == 1;

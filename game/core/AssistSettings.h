@@ -5,6 +5,10 @@
 // sets the vehicle kit's and the camera kit's globals.
 // Text scale ("TextScale", percent 100 to 150, set in steps of 25) grows HUD and
 // menu texts inside their boxes; a stored value outside 100..150 reads as 100.
+// HUD scale ("HudScale", percent 100 to 150, steps of 25) grows the in-game HUD's
+// elements themselves (buttons, bars, read-outs, the map) about their screen
+// anchors; a stored value outside 100..150 reads as 100. Both apply at once: the
+// interface reads them every frame.
 // Colour-safe palette ("ColourSafe", 0 or 1): bars run blue to orange instead of
 // green to red, told apart by brightness as well as hue, and the bars carry
 // quarter notches so their level reads without colour at all.
@@ -30,6 +34,12 @@ class AssistSettings {
   static void SetTextScalePercent(int percent);  // clamped to 100..150
   // The step after `percent`, back to 100 after 150 (the settings row cycles).
   static int NextTextScale(int percent);
+
+  static constexpr int kHudScaleSteps[] = {100, 125, 150};
+  static int hudScalePercent();
+  static void SetHudScalePercent(int percent);  // clamped to 100..150
+  // The step after `percent`, back to 100 after 150.
+  static int NextHudScale(int percent);
 
   static bool colourSafe();
   static void SetColourSafe(bool on);

@@ -30,7 +30,9 @@ void FloatingJoystick::OnPointerDown(PointerEventData& e) {
     Vec2 origin = area ? area->WorldRect().min() : Vec2(0, 0);
     background->anchorMin = background->anchorMax = {0, 0};
     background->pivot = {0.5f, 0.5f};
-    background->anchoredPosition = (e.position - origin) / Scale();
+    // The background's own pixel scale: a HUD scale group above it scales its position too.
+    const float k = background->PixelScale();
+    background->anchoredPosition = (e.position - origin) / (k > 0 ? k : Scale());
     background->object().SetActive(true);
   }
   Track(e.position);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The assists page's accessibility rows: the text size steps 100 -> 125 -> 150%,
-# colour-safe, reduced flashes and toggle fire are stored at once and read back
-# by the next run, and the size cycles back to 100%.
+# The assists page's accessibility rows: the text size and the HUD size step
+# 100 -> 125 -> 150%, colour-safe, reduced flashes and toggle fire are stored at
+# once and read back by the next run, and the sizes cycle back to 100%.
 set -u
 exe="$1"
 tmp="$(mktemp -d)"
@@ -23,6 +23,11 @@ expect-text Canvas/AssistsPanel/Card/TextScaleButton "TEXT SIZE: 125%"
 click Canvas/AssistsPanel/Card/TextScaleButton
 expect-text Canvas/AssistsPanel/Card/TextScaleButton "TEXT SIZE: 150%"
 expect-pref TextScale 150
+expect-text Canvas/AssistsPanel/Card/HudScaleButton "HUD SIZE: 100%"
+click Canvas/AssistsPanel/Card/HudScaleButton
+click Canvas/AssistsPanel/Card/HudScaleButton
+expect-text Canvas/AssistsPanel/Card/HudScaleButton "HUD SIZE: 150%"
+expect-pref HudScale 150
 click Canvas/AssistsPanel/Card/ColourSafeButton
 expect-text Canvas/AssistsPanel/Card/ColourSafeButton "COLOUR-SAFE: ON"
 expect-pref ColourSafe 1
@@ -45,12 +50,16 @@ wait 0.5
 click Canvas/MainMenuPanel/SettingsButton
 click Canvas/SettingsPanel/AssistsButton
 expect-text Canvas/AssistsPanel/Card/TextScaleButton "TEXT SIZE: 150%"
+expect-text Canvas/AssistsPanel/Card/HudScaleButton "HUD SIZE: 150%"
 expect-text Canvas/AssistsPanel/Card/ColourSafeButton "COLOUR-SAFE: ON"
 expect-text Canvas/AssistsPanel/Card/ReducedFlashButton "REDUCED FLASHES: ON"
 expect-text Canvas/AssistsPanel/Card/ToggleFireButton "FIRE: TAP TO TOGGLE"
 click Canvas/AssistsPanel/Card/TextScaleButton
 expect-text Canvas/AssistsPanel/Card/TextScaleButton "TEXT SIZE: 100%"
 expect-pref TextScale 100
+click Canvas/AssistsPanel/Card/HudScaleButton
+expect-text Canvas/AssistsPanel/Card/HudScaleButton "HUD SIZE: 100%"
+expect-pref HudScale 100
 quit
 SCRIPT
 "$exe" --headless --offline --save "$save" --script "$tmp/check.txt" --seconds 60 2>"$tmp/check.err" ||

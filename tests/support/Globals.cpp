@@ -18,7 +18,9 @@
 #include "engine/render/RenderQuality.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/HudScale.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/TextScale.h"
 #if SC_TEST_LAYER >= 1
 #include "kits/ads/AdMediation.h"
 #include "kits/analytics/Analytics.h"
@@ -64,6 +66,8 @@ void ResetGlobals() {
   Input::Reset();
   EventSystem::Reset();
   Screen::SetSize(1280, 720);
+  TextScale::SetScale(1);
+  HudScale::SetScale(1);
   Screen::SetKeepAwake(false);
   AudioSystem::Reset();
   AudioListener::SetPause(false);

@@ -1,6 +1,7 @@
 // Every on-screen control of every HUD takes a finger at its centre, in every mode
-// and view of the real gameplay scene: nothing full-screen (the gun views' aim
-// drag areas) sits over a button, the pause button above all.
+// and view of the real gameplay scene, at the HUD scale of 100% and of 150%:
+// nothing full-screen (the gun views' aim drag areas) sits over a button, the
+// pause button above all.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -12,6 +13,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/HudScale.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Ui.h"
 #include "game/core/PrefKeys.h"
@@ -80,45 +82,53 @@ TEST_F(GameplayHudTapTest, ATapAtTheCentreOfEveryHudButtonReachesIt) {
       {"anti-aircraft", 0, 0, 1, false, "DragArea", {"PauseButton", "FireButton"}},
       {"anti-aircraft with driving", 1, 0, 1, false, "DragArea", {"PauseButton", "FireButton", "HornButton", "Gas"}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.view);
-    Prefs::OpenInMemory();
-    Prefs::SetInt(keys::FirstStart, 1);
-    Prefs::SetInt(keys::IsJeepLevel, c.jeep);
-    Prefs::SetInt(keys::IsTankLevel, c.tank);
-    Prefs::SetInt(keys::IsAALevel, c.aa);
-    for (const char* k : {keys::selectedJeepLevel.name, keys::selectedTankLevel.name, keys::selectedAALevel.name})
-      Prefs::SetInt(k, 1);
-    ASSERT_TRUE(SceneManager::LoadSceneNow("Gameplay"));
-    Step(3);
-    // A driving level opens with its intro, the interface out of the way: skip it.
-    if (SceneObject* skip = SceneManager::GetActiveScene().Find("IntroCanvas/SkipButton")) {
-      Tap(*skip);
-      Step(2);
+  for (float hudScale : {1.0f, 1.5f})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.view << " at HUD " << hudScale * 100 << "%");
+      HudScale::SetScale(hudScale);
+      Prefs::OpenInMemory();
+      Prefs::SetInt(keys::FirstStart, 1);
+      Prefs::SetInt(keys::IsJeepLevel, c.jeep);
+      Prefs::SetInt(keys::IsTankLevel, c.tank);
+      Prefs::SetInt(keys::IsAALevel, c.aa);
+      for (const char* k : {keys::selectedJeepLevel.name, keys::selectedTankLevel.name, keys::selectedAALevel.name})
+        Prefs::SetInt(k, 1);
+      ASSERT_TRUE(SceneManager::LoadSceneNow("Gameplay"));
+      Step(3);
+      // A driving level opens with its intro, the interface out of the way: skip it.
+      if (SceneObject* skip = SceneManager::GetActiveScene().Find("IntroCanvas/SkipButton")) {
+        Tap(*skip);
+        Step(2);
+      }
+      SceneObject* canvas = SceneManager::GetActiveScene().Find("Canvas");
+      ASSERT_TRUE(canvas);
+      if (c.gunView) {
+        SceneObject* aim = SceneManager::GetActiveScene().Find("Canvas/TankHUD/TankPanel/AimButton");
+        ASSERT_TRUE(aim && aim->activeInHierarchy());
+        Tap(*aim);
+        Step(2);
+        SceneObject* gun = SceneManager::GetActiveScene().Find("Canvas/TankHUD/TankShootPanel");
+        ASSERT_TRUE(gun && gun->activeInHierarchy()) << "AIM opens the gun view";
+      }
+      std::set<std::string> seen;
+      // 16:9, a 4:3 tablet and a 19.5:9 phone.
+      for (Vec2 shape : {Vec2(1280, 720), Vec2(1024, 768), Vec2(1560, 720)}) {
+        SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
+        Screen::SetSize(int(shape.x), int(shape.y));
+        for (SceneObject* control : VisibleControls(*canvas)) {
+          seen.insert(control->name());
+          SceneObject* top = EventSystem::RaycastTop(Centre(*control));
+          const bool reached = top && (top == control || top->transform().IsChildOf(control->transform()));
+          EXPECT_TRUE(reached) << control->name() << " is covered by " << (top ? top->name() : "nothing");
+        }
+        if (c.dragArea) {
+          SceneObject* middle = EventSystem::RaycastTop(Vec2(float(Screen::width()), float(Screen::height())) * 0.5f);
+          EXPECT_TRUE(middle && middle->name() == c.dragArea) << "the aim drag takes what no button takes";
+        }
+      }
+      Screen::SetSize(1280, 720);
+      for (const std::string& name : c.expected) EXPECT_TRUE(seen.count(name)) << name << " is not shown";
     }
-    SceneObject* canvas = SceneManager::GetActiveScene().Find("Canvas");
-    ASSERT_TRUE(canvas);
-    if (c.gunView) {
-      SceneObject* aim = SceneManager::GetActiveScene().Find("Canvas/TankHUD/TankPanel/AimButton");
-      ASSERT_TRUE(aim && aim->activeInHierarchy());
-      Tap(*aim);
-      Step(2);
-      SceneObject* gun = SceneManager::GetActiveScene().Find("Canvas/TankHUD/TankShootPanel");
-      ASSERT_TRUE(gun && gun->activeInHierarchy()) << "AIM opens the gun view";
-    }
-    std::set<std::string> seen;
-    for (SceneObject* control : VisibleControls(*canvas)) {
-      seen.insert(control->name());
-      SceneObject* top = EventSystem::RaycastTop(Centre(*control));
-      const bool reached = top && (top == control || top->transform().IsChildOf(control->transform()));
-      EXPECT_TRUE(reached) << control->name() << " is covered by " << (top ? top->name() : "nothing");
-    }
-    for (const std::string& name : c.expected) EXPECT_TRUE(seen.count(name)) << name << " is not shown";
-    if (c.dragArea) {
-      SceneObject* middle = EventSystem::RaycastTop(Vec2(float(Screen::width()), float(Screen::height())) * 0.5f);
-      EXPECT_TRUE(middle && middle->name() == c.dragArea) << "the aim drag takes what no button takes";
-    }
-  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "content/scenes/AdsSetup.h"
+#include "content/scenes/DrivingHud.h"
 #include "content/scenes/InGameCanvas.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Log.h"
@@ -21,6 +22,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/HudScale.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/TextScale.h"
 #include "engine/ui/Ui.h"
@@ -90,9 +92,11 @@ class ScreenLayoutTest : public test::SceneFixture {
     BuildScope scope(scene());
     ads = content::BuildAdsController(scene());
     ui = content::BuildInGameCanvas(scene()).ui;
+    content::BuildDrivingMissionHud(scene(), ui->jeepPanel.get());
   }
   void TearDown() override {
     TextScale::SetScale(1);
+    HudScale::SetScale(1);
     Application::SetOffline(false);
     Screen::SetSize(1280, 720);
     SceneFixture::TearDown();
@@ -174,6 +178,187 @@ TEST_F(ScreenLayoutTest, HudTextIsNeverDrawnUnderTwelvePixels) {
     }
     EXPECT_GE(growth.grown * 4, growth.texts) << growth.grown << " of " << growth.texts << " grow at 150%";
   }
+}
+
+// The HUD scale grows every element of the in-game canvas about its anchor. At
+// 150%, on the 16:9, 4:3 and 19.5:9 windows, each view of each mode (what a
+// player sees at once) keeps every element on the screen, clear of the banner and
+// of every other element (an element with its captions and read-outs), every
+// control topmost at its centre, and no element smaller than at 100%. Groups
+// that cannot reach 150% on a shape stop at the largest factor that fits, but
+// every HUD element grows by a tenth at least on 16:9, and most of each view on
+// the other shapes.
+struct HudView {
+  const char* name;
+  std::vector<const char*> show;      // switched on (under Canvas), everything else of the HUDs off
+  std::vector<const char*> elements;  // what must not overlap
+};
+
+const Shape kHudShapes[] = {{1280, 720}, {1024, 768}, {1560, 720}};
+
+const std::vector<HudView>& HudViews() {
+  static const std::vector<HudView> views = {
+      {"driving, arrows",
+       {"DrivingHUD", "DrivingHUD/VehicleControls/SteerButtons", "ObjectivePanel", "DrivingHUD/RadioStopButton"},
+       {"HUD/PauseButton", "DrivingHUD/TimerPanel", "DrivingHUD/SpeedPanel", "DrivingHUD/HornButton",
+        "DrivingHUD/CameraButton", "DrivingHUD/ResetButton", "DrivingHUD/RadioStopButton", "DrivingHUD/Minimap",
+        "DrivingHUD/VehicleControls/SteerButtons/SteerLeft", "DrivingHUD/VehicleControls/SteerButtons/SteerRight",
+        "DrivingHUD/VehicleControls/Gas", "DrivingHUD/VehicleControls/Brake", "ObjectivePanel"}},
+      {"driving, wheel, wrong way",
+       {"DrivingHUD", "DrivingHUD/VehicleControls/SteeringWheel", "DrivingHUD/WrongWay", "DrivingHUD/RadioStartButton"},
+       {"HUD/PauseButton", "DrivingHUD/TimerPanel", "DrivingHUD/SpeedPanel", "DrivingHUD/HornButton",
+        "DrivingHUD/CameraButton", "DrivingHUD/ResetButton", "DrivingHUD/RadioStartButton", "DrivingHUD/Minimap",
+        "DrivingHUD/VehicleControls/SteeringWheel", "DrivingHUD/VehicleControls/Gas",
+        "DrivingHUD/VehicleControls/Brake", "DrivingHUD/WrongWay"}},
+      {"race",
+       {"DrivingHUD", "DrivingHUD/VehicleControls/SteerButtons", "DrivingHUD/LiveBoard", "DrivingHUD/FinishOrderBoard",
+        "DrivingHUD/RadioStartButton"},
+       {"HUD/PauseButton", "DrivingHUD/TimerPanel", "DrivingHUD/SpeedPanel", "DrivingHUD/HornButton",
+        "DrivingHUD/CameraButton", "DrivingHUD/ResetButton", "DrivingHUD/RadioStartButton", "DrivingHUD/Minimap",
+        "DrivingHUD/VehicleControls/SteerButtons/SteerLeft", "DrivingHUD/VehicleControls/SteerButtons/SteerRight",
+        "DrivingHUD/VehicleControls/Gas", "DrivingHUD/VehicleControls/Brake", "DrivingHUD/LiveBoard",
+        "DrivingHUD/FinishOrderBoard"}},
+      {"tank driving",
+       {"TankHUD", "TankHUD/TankPanel", "TankHUD/TankHealthBar", "ObjectivePanel"},
+       {"HUD/PauseButton", "TankHUD/TankPanel/Joystick/Rest", "TankHUD/TankPanel/AimButton", "TankHUD/TankHealthBar",
+        "ObjectivePanel"}},
+      {"tank gun view",
+       {"TankHUD", "TankHUD/TankShootPanel", "TankHUD/DragPanel", "TankHUD/TankHealthBar",
+        "TankHUD/TankShootPanel/AimHint"},
+       {"HUD/PauseButton", "TankHUD/TankShootPanel/FireButton", "TankHUD/TankShootPanel/AimBackButton",
+        "TankHUD/TankShootPanel/AutoShootButton", "TankHUD/TankShootPanel/ZoomButton",
+        "TankHUD/TankShootPanel/Crosshair", "TankHUD/TankShootPanel/TankBullet", "TankHUD/TankShootPanel/AimHint",
+        "TankHUD/TankHealthBar"}},
+      {"anti-aircraft",
+       {"AAHUD", "AAHUD/AAControls", "AAHUD/AAPanel", "AAHUD/AAHealthBar", "AAHUD/AAPanel/AimHint", "OverHeatWarning"},
+       {"HUD/PauseButton", "AAHUD/AAControls/FireButton", "AAHUD/AAControls/AutoShootButton",
+        "AAHUD/AAControls/ZoomSlider", "AAHUD/AAPanel/Crosshair", "AAHUD/AAPanel/AABullet", "AAHUD/AAPanel/HeatBar",
+        "AAHUD/AAPanel/AircraftCounter", "AAHUD/AAPanel/AimHint", "AAHUD/AAHealthBar", "OverHeatWarning"}},
+      {"paused", {"PausePanel"}, {"PausePanel/Window"}},
+      {"cleared", {"ClearPanel"}, {"ClearPanel/Window"}},
+      {"failed", {"FailPanel"}, {"FailPanel/Window"}},
+  };
+  return views;
+}
+
+class HudScaleLayoutTest : public ScreenLayoutTest {
+ protected:
+  SceneObject* At(const std::string& path) {
+    SceneObject* o = scene().Find("Canvas/" + path, true);
+    EXPECT_TRUE(o) << path;
+    return o;
+  }
+  // Every switchable part of the HUDs off, then the view's parts on.
+  void Show(const HudView& v) {
+    for (const char* part : {"DrivingHUD",
+                             "TankHUD",
+                             "AAHUD",
+                             "TankHUD/TankPanel",
+                             "TankHUD/TankShootPanel",
+                             "TankHUD/DragPanel",
+                             "TankHUD/TankHealthBar",
+                             "TankHUD/TankShootPanel/AimHint",
+                             "AAHUD/AAControls",
+                             "AAHUD/AAPanel",
+                             "AAHUD/AAHealthBar",
+                             "AAHUD/AAPanel/AimHint",
+                             "ObjectivePanel",
+                             "OverHeatWarning",
+                             "PausePanel",
+                             "ClearPanel",
+                             "FailPanel",
+                             "DrivingHUD/VehicleControls/SteerButtons",
+                             "DrivingHUD/VehicleControls/SteeringWheel",
+                             "DrivingHUD/WrongWay",
+                             "DrivingHUD/LiveBoard",
+                             "DrivingHUD/FinishOrderBoard",
+                             "DrivingHUD/RadioStartButton",
+                             "DrivingHUD/RadioStopButton",
+                             "DrivingHUD/CountdownBG",
+                             "DrivingHUD/MessageText"})
+      if (SceneObject* o = At(part)) o->SetActive(false);
+    for (const char* part : v.show)
+      if (SceneObject* o = At(part)) o->SetActive(true);
+  }
+  // What a player sees of an element: its own rectangle and those of everything
+  // shown under it that draws (its icon, caption, track, read-out).
+  static Rect Extent(RectTransform& r) {
+    Rect box = r.WorldRect();
+    for (Transform* c : r.transform().children()) {
+      if (!c->object().activeSelf()) continue;
+      auto* cr = c->object().GetComponent<RectTransform>();
+      if (!cr) continue;
+      const auto* g = c->object().GetComponent<Graphic>();
+      const auto* t = dynamic_cast<const Text*>(g);
+      if (g && g->color.a > 0 && (!t || !t->text.empty())) {
+        const Rect e = Extent(*cr);
+        const float x0 = std::min(box.x, e.x), y0 = std::min(box.y, e.y);
+        box = {x0, y0, std::max(box.x + box.width, e.x + e.width) - x0,
+               std::max(box.y + box.height, e.y + e.height) - y0};
+      }
+    }
+    return box;
+  }
+};
+
+TEST_F(HudScaleLayoutTest, AtOneHundredAndFiftyPercentNothingOverlapsAndEverythingGrew) {
+  Transform* space = ads->transform().Find("BannerLeftSpace");
+  ASSERT_TRUE(space);
+  for (const HudView& v : HudViews())
+    for (const Shape& shape : kHudShapes) {
+      SCOPED_TRACE(testing::Message() << v.name << " at " << shape.width << "x" << shape.height);
+      Screen::SetSize(shape.width, shape.height);
+      Show(v);
+      std::vector<RectTransform*> elements;
+      for (const char* path : v.elements)
+        if (SceneObject* o = At(path)) elements.push_back(o->GetComponent<RectTransform>());
+      ASSERT_EQ(elements.size(), v.elements.size());
+      const Rect screen{0, 0, float(shape.width), float(shape.height)};
+      const Rect banner = space->object().GetComponent<RectTransform>()->WorldRect();
+      auto underBanner = [&](const Rect& box) {
+        const Rect under = box.Intersect(banner);
+        return under.width * under.height > 1.0f;
+      };
+      std::vector<Rect> before;
+      HudScale::SetScale(1);
+      for (RectTransform* r : elements) before.push_back(Extent(*r));
+      HudScale::SetScale(1.5f);
+      const bool hud = elements.size() > 1;  // a HUD view, not a result panel's window
+      int grown = 0;
+      for (size_t i = 0; i < elements.size(); ++i) {
+        const std::string what = v.elements[i];
+        const Rect box = Extent(*elements[i]);
+        const float grew = box.height / before[i].height;
+        EXPECT_GE(grew, 0.999f) << what << " shrinks";
+        EXPECT_LE(grew, 1.5f + 1e-3f) << what;
+        // 16:9 has room for every element to grow by a tenth at least.
+        if (hud && shape.width == 1280) {
+          EXPECT_GE(grew, 1.09f) << what << " hardly grows: " << grew;
+        }
+        if (grew >= 1.09f) ++grown;
+        const Rect on = box.Intersect(screen);
+        EXPECT_GE(on.width * on.height, 0.999f * box.width * box.height) << what << " leaves the screen";
+        // Growing never moves an element under the banner (the result panels'
+        // windows reach it on some shapes at 100% already).
+        if (!underBanner(before[i])) {
+          EXPECT_FALSE(underBanner(box)) << what << " is under the banner";
+        }
+        for (size_t j = i + 1; j < elements.size(); ++j) {
+          const Rect both = box.Intersect(Extent(*elements[j]));
+          EXPECT_LE(both.width * both.height, 1.0f) << what << " overlaps " << v.elements[j];
+        }
+        if (elements[i]->object().GetComponent<Selectable>()) {
+          SceneObject* top = EventSystem::RaycastTop(elements[i]->WorldRect().center());
+          EXPECT_TRUE(top && (top == &elements[i]->object() || top->transform().IsChildOf(elements[i]->transform())))
+              << what << " is covered by " << (top ? top->name() : "nothing");
+        }
+      }
+      // A HUD view grows for the most part on every shape; a result panel (one
+      // window) grows only as far as the screen and the ads leave it room.
+      if (hud) {
+        EXPECT_GE(grown * 2, int(elements.size())) << grown << " grow by a tenth";
+      }
+    }
 }
 
 // The menu's screens and pop-ups, each shown in turn: every control and text on

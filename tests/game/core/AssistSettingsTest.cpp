@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/HudScale.h"
 #include "engine/ui/TextScale.h"
 #include "game/core/AssistSettings.h"
 #include "kits/camera/CameraImpulseSource.h"
@@ -95,6 +96,37 @@ TEST_F(AssistSettingsTest, TextScaleIsStoredClampedAndDamagedValuesReadAsFullSiz
   EXPECT_EQ(AssistSettings::NextTextScale(150), 100);
   EXPECT_EQ(AssistSettings::NextTextScale(130), 150);
   TextScale::SetScale(1);
+}
+
+// The HUD scale keeps its own key beside the text scale: set, stored, applied to
+// the engine's HUD groups at once, read back, damage read as 100, and neither
+// scale moves the other.
+TEST_F(AssistSettingsTest, HudScaleIsStoredApartFromTextScaleAndDamagedValuesReadAsFullSize) {
+  AssistSettings::SetTextScalePercent(125);
+  struct Case {
+    int set, stored;
+  };
+  for (Case c : {Case{100, 100}, Case{150, 150}, Case{125, 125}, Case{99, 100}, Case{151, 150}}) {
+    AssistSettings::SetHudScalePercent(c.set);
+    EXPECT_EQ(Prefs::GetInt("HudScale"), c.stored) << c.set;
+    EXPECT_FLOAT_EQ(HudScale::scale(), float(c.stored) / 100) << c.set;
+    EXPECT_EQ(AssistSettings::textScalePercent(), 125);
+  }
+  HudScale::SetScale(1);  // a new run starts at 100% until the store is read
+  AssistSettings::Load();
+  EXPECT_EQ(AssistSettings::hudScalePercent(), 150);
+  EXPECT_EQ(AssistSettings::textScalePercent(), 125);
+  for (int damaged : {151, 99, 0, -150, 1500}) {
+    Prefs::SetInt("HudScale", damaged);
+    AssistSettings::Load();
+    EXPECT_EQ(AssistSettings::hudScalePercent(), 100) << damaged;
+  }
+  Prefs::SetString("HudScale", "large");
+  AssistSettings::Load();
+  EXPECT_EQ(AssistSettings::hudScalePercent(), 100);
+  EXPECT_EQ(AssistSettings::NextHudScale(100), 125);
+  EXPECT_EQ(AssistSettings::NextHudScale(150), 100);
+  EXPECT_EQ(AssistSettings::NextHudScale(110), 125);
 }
 
 }  // namespace
