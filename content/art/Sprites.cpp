@@ -22,6 +22,13 @@ Sdf Arrow(float deg) {
   return Rotate(a, {0, 0}, deg);
 }
 
+// A marker chevron aiming at `deg` (0 = right): two thick strokes meeting at
+// the tip, drawn with a dark edge so it reads on sky and on grass.
+Sdf Chevron(float deg) {
+  Sdf c = Union(Segment({-0.4f, 0.62f}, {0.42f, 0}, 0.17f), Segment({0.42f, 0}, {-0.4f, -0.62f}, 0.17f));
+  return Rotate(c, {0, 0}, deg);
+}
+
 // A circular arrow: most of a ring with a head at its end.
 Sdf CircleArrow(float start, float end, bool headAtEnd) {
   float a = (headAtEnd ? end : start) * math::Deg2Rad;
@@ -63,6 +70,15 @@ const std::vector<std::pair<const char*, PaintFn>>& Table() {
          p.Fill(Ring({0, 0}, 0.66f, 0.04f), GoldDark.WithAlpha(0.8f));
          p.Fill(Star({0, -0.02f}, 0.5f, 0.22f, 5), GoldDark);
          p.Fill(Star({0.02f, 0.01f}, 0.46f, 0.2f, 5), Color::Hex(0xFFD75A));
+       }},
+      // Combat markers: enemies are chevrons, objectives a ring with a dot.
+      {"marker_enemy_left", [](Painter& p) { p.FillOutlined(Chevron(180), W, Shadow, 0.07f); }},
+      {"marker_enemy_right", [](Painter& p) { p.FillOutlined(Chevron(0), W, Shadow, 0.07f); }},
+      {"marker_enemy_up", [](Painter& p) { p.FillOutlined(Chevron(90), W, Shadow, 0.07f); }},
+      {"marker_enemy_down", [](Painter& p) { p.FillOutlined(Chevron(-90), W, Shadow, 0.07f); }},
+      {"marker_objective",
+       [](Painter& p) {
+         p.FillOutlined(Union(Ring({0, 0}, 0.62f, 0.14f), Circle({0, 0}, 0.2f)), W, Shadow, 0.07f);
        }},
       {"arrow_left", [](Painter& p) { p.Fill(Arrow(180), W); }},
       {"arrow_right", [](Painter& p) { p.Fill(Arrow(0), W); }},

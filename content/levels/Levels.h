@@ -53,8 +53,11 @@ struct DrivingSceneParts {
 SceneObject* BuildDrivingLevel(Scene& s, Transform* parent, const DrivingLevelData& level,
                                const DrivingSceneParts& parts = {});
 // "TankLevel<n>": child 0 is the tank's start point; the level carries a
-// TankLevelManager, a firing point and its enemies.
-SceneObject* BuildTankLevel(Scene& s, Transform* parent, const TankLevelData& level);
+// TankLevelManager, a firing point and its enemies. With a marker layer (the tank
+// HUD's "UICanvas") each enemy gets its pointer and health bar there and the
+// firing point its objective marker (CombatMarkers.h).
+SceneObject* BuildTankLevel(Scene& s, Transform* parent, const TankLevelData& level,
+                            SceneObject* markerLayer = nullptr);
 // "AALevel<n>": the gun "AAGun" (which registers itself as the player), its view
 // camera, the tracer pool and the aircraft "Aircraft<i>" on their flight paths,
 // counted by an AALevelManager.

@@ -7,6 +7,7 @@
 
 #include "content/art/Art.h"
 #include "content/levels/Levels.h"
+#include "content/scenes/CombatMarkers.h"
 #include "content/scenes/CombatTemplates.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -185,7 +186,7 @@ SceneObject* Roamer(Scene& s, Transform* level, const std::string& name, const E
 
 }  // namespace
 
-SceneObject* BuildTankLevel(Scene& s, Transform* parent, const TankLevelData& data) {
+SceneObject* BuildTankLevel(Scene& s, Transform* parent, const TankLevelData& data, SceneObject* markerLayer) {
   Physics::IgnoreLayerCollision(kShellLayer, kShellLayer);
   SceneObject* level = s.CreateObject("TankLevel" + std::to_string(data.number), parent);
   level->transform().SetPositionAndRotation(data.start.position, Yaw(data.start.yaw));
@@ -202,6 +203,7 @@ SceneObject* BuildTankLevel(Scene& s, Transform* parent, const TankLevelData& da
   firing->transform().SetPositionAndRotation(data.firingPoint.position, Yaw(data.firingPoint.yaw));
   Box(firing, {0, data.firingZoneSize.y / 2, 0}, data.firingZoneSize, true);
   firing->AddComponent<TankShootActivator>();
+  combat::BuildObjectiveMarker(s, markerLayer, firing);
   // Where the tank stands once the firing point has stopped it.
   const Vec3 heading = Yaw(data.firingPoint.yaw) * math::Forward;
   const Vec3 playerSpot = data.firingPoint.position - heading * (data.firingZoneSize.z / 2 + kPlayerHalfLength);
@@ -211,7 +213,11 @@ SceneObject* BuildTankLevel(Scene& s, Transform* parent, const TankLevelData& da
     const EnemyData& e = data.enemies[i];
     const std::string name = "Enemy" + std::to_string(i + 1);
     SceneObject* enemy = e.Roams() ? Roamer(s, t, name, e) : EnemyTank(s, t, name, e, playerSpot);
-    enemy->GetComponent<EnemyHealth>()->onEnemyDestroyed.Add([manager] { manager->EnemyDown(); });
+    EnemyHealth* health = enemy->GetComponent<EnemyHealth>();
+    health->onEnemyDestroyed.Add([manager] { manager->EnemyDown(); });
+    // Over the roof: a tank's pivot is inside its hull, a roamer's at its middle.
+    const float markerHeight = !e.Roams() ? 2.8f : e.kind == "jeep" ? 1.8f : 1.6f;
+    combat::BuildEnemyMarker(s, markerLayer, name + "Marker", *health, markerHeight);
     // Element 0 comes at the firing point and elements 2 on one by one; element 1
     // is the one the controller never brings in, so it waits from the start.
     enemy->SetActive(i == 1);

@@ -106,10 +106,12 @@ void BuildTutorial(Scene& s, GameManager& gm, const std::vector<SceneObject*>& d
   }
 }
 
-// The tank HUD's controls: aim, back and fire through the gameplay controller's
+// The tank HUD's controls: aim and back through the gameplay controller's
 // forwarding buttons (each does nothing without a tank gun on the player), the
-// zoom pair on the tank's movement. The tank is spawned after the scene is built,
-// so each click looks up the player then.
+// zoom pair on the tank's movement. The fire button is not bound here: it holds
+// the "Fire1" trigger while pressed, which the tank gun reads by the fire mode
+// (a click would fire a second time at the release of a long press). The tank
+// is spawned after the scene is built, so each click looks up the player then.
 void BindTankHud(const InGameCanvas& hud, GameManager& gm) {
   GameManager* g = &gm;
   auto movement = [g]() -> TankMovement* { return g->player ? g->player->GetComponent<TankMovement>() : nullptr; };
@@ -133,7 +135,6 @@ void BindTankHud(const InGameCanvas& hud, GameManager& gm) {
       leaveZoom();
       g->_TankAimBack();
     });
-  if (hud.tankFire) hud.tankFire->onClick.Add([g] { g->_Shoot(); });
   if (zoom)
     zoom->onClick.Add([movement, showZoomed] {
       if (TankMovement* m = movement()) {
@@ -226,7 +227,7 @@ std::vector<SceneObject*> BuildLevelSlots(Scene& s, GameManager& gm, const InGam
         if ((problems = LoadDrivingLevel(n, data)).empty()) built = BuildDrivingLevel(s, parent, data, drivingParts);
       } else if (mode == LevelMode::Tank) {
         TankLevelData data;
-        if ((problems = LoadTankLevel(n, data)).empty()) built = BuildTankLevel(s, parent, data);
+        if ((problems = LoadTankLevel(n, data)).empty()) built = BuildTankLevel(s, parent, data, hud.tankMarkers);
       } else {
         AALevelData data;
         if ((problems = LoadAALevel(n, data)).empty()) built = BuildAALevel(s, parent, data, AAHudOf(hud, gm));

@@ -83,6 +83,9 @@ struct InGameCanvas {
   Button* tankFire = nullptr;
   Button* tankZoom = nullptr;  // tank gun view: the zoom camera on, and off again
   Button* tankUnZoom = nullptr;
+  // "Canvas/TankHUD/UICanvas": the tank levels' enemy and objective markers,
+  // under every tank control (CombatMarkers.h).
+  SceneObject* tankMarkers = nullptr;
   Button* aaFire = nullptr;
   Button* clearNext = nullptr;    // clear panel
   Button* failRestart = nullptr;  // fail panel

@@ -286,6 +286,9 @@ void BuildTankHud(Built& b) {
   SceneObject* hud = Fill(s, b.canvas, "TankHUD");
   ScaleWithHud(hud);
   ui.allUICanvas.push_back(hud);
+  // First, so the markers draw under every control; the pointers look it up by
+  // this name.
+  b.handles.tankMarkers = Fill(s, hud, "UICanvas");
 
   Image* drag = DragArea(s, hud, "DragPanel");
   drag->object().SetActive(false);
@@ -329,7 +332,13 @@ void BuildTankHud(Built& b) {
   Image* cross = Panel(s, gun, "Crosshair", anchor::Center, {0, 0}, {190, 190}, colors::White, 0, "crosshair");
   cross->raycastTarget = false;
   ui.tankCrosshair = cross;
-  b.handles.tankFire = FireButton(s, gun, "FIRE", {-220, 250}, 250);
+  // The caption tells the fire mode: one shell a tap, repeated fire while held,
+  // or from one tap to the next.
+  const AssistSettings::FireMode mode = AssistSettings::fireMode();
+  const char* fireCaption = mode == AssistSettings::FireMode::Hold     ? "HOLD TO FIRE"
+                            : mode == AssistSettings::FireMode::Toggle ? "TAP: FIRE ON/OFF"
+                                                                       : "FIRE";
+  b.handles.tankFire = FireButton(s, gun, fireCaption, {-220, 250}, 250);
   // The ammunition mark under the sight flashes with it on a hit.
   Image* shell = Panel(s, gun, "TankBullet", anchor::Center, {0, -150}, {64, 64}, colors::White, 0, "fire");
   shell->raycastTarget = false;

@@ -11,10 +11,12 @@ using namespace ui;
 
 namespace {
 // A row of the page: the toggle button and its hint under it, in one of two columns.
-Button* Row(Scene& s, SceneObject* card, const std::string& name, const char* hint, float x, float y) {
+Button* Row(Scene& s, SceneObject* card, const std::string& name, const char* hint, float x, float y,
+            Text** hintText = nullptr) {
   // The caption is set by the page's read-out at once; a button needs one to get its text.
   Button* b = MakeButton(s, card, name + "Button", "-", anchor::Center, {x, y}, {720, 90}, palette::Steel, 32);
-  Label(s, card, name + "Hint", hint, anchor::Center, {x, y - 85}, {740, 70}, 28, palette::Khaki);
+  Text* t = Label(s, card, name + "Hint", hint, anchor::Center, {x, y - 85}, {740, 70}, 28, palette::Khaki);
+  if (hintText) *hintText = t;
   return b;
 }
 
@@ -27,6 +29,30 @@ Button* HalfRow(Scene& s, SceneObject* card, const std::string& name, const char
 
 Text* Caption(Button* b) { return b->object().GetComponentInChildren<Text>(true); }
 std::string OnOff(const char* what, bool on) { return std::string(what) + (on ? ": ON" : ": OFF"); }
+
+// The fire row says what each mode does to both guns.
+const char* FireCaption(AssistSettings::FireMode m) {
+  switch (m) {
+    case AssistSettings::FireMode::Toggle:
+      return "FIRE: TAP TO TOGGLE";
+    case AssistSettings::FireMode::Hold:
+      return "FIRE: HOLD TO REPEAT";
+    case AssistSettings::FireMode::Standard:
+      break;
+  }
+  return "FIRE: STANDARD";
+}
+const char* FireHint(AssistSettings::FireMode m) {
+  switch (m) {
+    case AssistSettings::FireMode::Toggle:
+      return "A tap starts firing, the next tap stops it (tank and AA gun)";
+    case AssistSettings::FireMode::Hold:
+      return "Hold fire: the tank fires again each time it reloads";
+    case AssistSettings::FireMode::Standard:
+      break;
+  }
+  return "Tank: one shell a tap. AA gun: fires while held";
+}
 }  // namespace
 
 AssistsPage BuildAssistsPage(Scene& s, Parts& p) {
@@ -45,8 +71,9 @@ AssistsPage BuildAssistsPage(Scene& s, Parts& p) {
   page.reducedFlash = Row(s, card, "ReducedFlash", "Dimmer muzzle flashes, explosions and hit marks", kLeft, -140);
   page.textScale = HalfRow(s, card, "TextScale", "Larger HUD and menu text", kRight - 185, 220);
   page.hudScale = HalfRow(s, card, "HudScale", "Larger HUD buttons, bars and map", kRight + 185, 220);
-  page.colourSafe = Row(s, card, "ColourSafe", "Blue and orange bars, with notches", kRight, 40);
-  page.toggleFire = Row(s, card, "ToggleFire", "Tap the gun's fire button to start, tap again to stop", kRight, -140);
+  page.colourSafe = Row(s, card, "ColourSafe", "Blue and orange bars and markers, bars notched", kRight, 40);
+  Text* fireHint = nullptr;
+  page.toggleFire = Row(s, card, "ToggleFire", FireHint(AssistSettings::fireMode()), kRight, -140, &fireHint);
   page.back = MakeButton(s, card, "BackButton", "DONE", anchor::Bottom, {0, 70}, {300, 90}, palette::Good, 40);
 
   Text* autoText = Caption(page.autoAccelerate);
@@ -63,7 +90,8 @@ AssistsPage BuildAssistsPage(Scene& s, Parts& p) {
     scaleText->SetText("TEXT SIZE: " + std::to_string(AssistSettings::textScalePercent()) + "%");
     hudText->SetText("HUD SIZE: " + std::to_string(AssistSettings::hudScalePercent()) + "%");
     colourText->SetText(OnOff("COLOUR-SAFE", AssistSettings::colourSafe()));
-    fireText->SetText(AssistSettings::toggleFire() ? "FIRE: TAP TO TOGGLE" : "FIRE: HOLD");
+    fireText->SetText(FireCaption(AssistSettings::fireMode()));
+    fireHint->SetText(FireHint(AssistSettings::fireMode()));
   };
   show();
   UIManager* ui = p.ui;
@@ -84,7 +112,8 @@ AssistsPage BuildAssistsPage(Scene& s, Parts& p) {
   toggle(page.hudScale,
          [] { AssistSettings::SetHudScalePercent(AssistSettings::NextHudScale(AssistSettings::hudScalePercent())); });
   toggle(page.colourSafe, [] { AssistSettings::SetColourSafe(!AssistSettings::colourSafe()); });
-  toggle(page.toggleFire, [] { AssistSettings::SetToggleFire(!AssistSettings::toggleFire()); });
+  toggle(page.toggleFire,
+         [] { AssistSettings::SetFireMode(AssistSettings::NextFireMode(AssistSettings::fireMode())); });
   SceneObject* panel = page.panel;
   WireSubPage(ui, page.open, page.back, panel, show);
   page.panel->SetActive(false);

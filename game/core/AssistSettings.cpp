@@ -22,7 +22,7 @@ constexpr const char* kToggle = "ToggleFire";
 
 bool colourSafe_ = false;
 bool reducedFlash_ = false;
-bool toggleFire_ = false;
+AssistSettings::FireMode fireMode_ = AssistSettings::FireMode::Standard;
 
 void ApplyShake(bool reduced) { CameraImpulseSource::SetShakeScale(reduced ? AssistSettings::kReducedShake : 1.0f); }
 }  // namespace
@@ -87,10 +87,30 @@ void AssistSettings::SetReducedFlash(bool on) {
 }
 float AssistSettings::FlashScale() { return reducedFlash_ ? kReducedFlash : 1.0f; }
 
-bool AssistSettings::toggleFire() { return toggleFire_; }
-void AssistSettings::SetToggleFire(bool on) {
-  Prefs::SetInt(kToggle, on ? 1 : 0);
-  toggleFire_ = on;
+// Red and green markers become orange and blue; the orange is lighter than the
+// blue, and the shapes differ (chevron, circle), so neither hue nor brightness
+// alone has to carry the meaning.
+Color AssistSettings::EnemyMarkerColor() { return colourSafe_ ? Color{1, 0.6f, 0.1f, 1} : Color{1, 0.22f, 0.18f, 1}; }
+Color AssistSettings::ObjectiveMarkerColor() {
+  return colourSafe_ ? Color{0.25f, 0.55f, 1, 1} : Color{0.3f, 0.9f, 0.3f, 1};
+}
+
+AssistSettings::FireMode AssistSettings::fireMode() { return fireMode_; }
+void AssistSettings::SetFireMode(FireMode mode) {
+  Prefs::SetInt(kToggle, static_cast<int>(mode));
+  fireMode_ = mode;
+}
+
+AssistSettings::FireMode AssistSettings::NextFireMode(FireMode mode) {
+  switch (mode) {
+    case FireMode::Standard:
+      return FireMode::Toggle;
+    case FireMode::Toggle:
+      return FireMode::Hold;
+    case FireMode::Hold:
+      break;
+  }
+  return FireMode::Standard;
 }
 
 void AssistSettings::Load() {
@@ -102,7 +122,10 @@ void AssistSettings::Load() {
   HudScale::SetScale(hud >= 100 && hud <= 150 ? float(hud) / 100.0f : 1.0f);
   colourSafe_ = Prefs::GetInt(kColour, 0) == 1;
   reducedFlash_ = Prefs::GetInt(kFlash, 0) == 1;
-  toggleFire_ = Prefs::GetInt(kToggle, 0) == 1;
+  // Read as a number and checked before it becomes a mode: a damaged store never
+  // yields a value outside the three.
+  const int fire = Prefs::GetInt(kToggle, 0);
+  fireMode_ = fire == 1 ? FireMode::Toggle : fire == 2 ? FireMode::Hold : FireMode::Standard;
 }
 
 }  // namespace sc

@@ -14,8 +14,17 @@
 // quarter notches so their level reads without colour at all.
 // Reduced flashes ("ReducedFlash", 0 or 1): muzzle flashes and explosions are
 // dimmer and smaller, the crosshair's hit tint is soft and steady.
-// Toggle fire ("ToggleFire", 0 or 1): a tap on the anti-aircraft fire button
-// starts the gun and the next tap stops it, instead of holding it down.
+// Fire mode ("ToggleFire", one setting for both guns; 0, 1 or 2 so that a save
+// from before the hold mode keeps its meaning):
+//   0 standard: the tank fires one shell a tap, the anti-aircraft gun while held;
+//   1 toggle:   a tap starts firing and the next tap stops it (both guns; the
+//               tank fires again each time it has reloaded);
+//   2 hold:     the tank fires again each time it has reloaded while the fire
+//               button is held (the anti-aircraft gun holds as in standard).
+// Any other stored value, or a value of another type, reads as standard.
+// Enemy markers: enemies are chevrons and objectives circles in either palette;
+// the colour-safe palette uses orange for enemies and blue for objectives in
+// place of red and green.
 #include "engine/ui/Ui.h"
 
 namespace sc {
@@ -53,8 +62,19 @@ class AssistSettings {
   // 1, or kReducedFlash when flashes are reduced.
   static float FlashScale();
 
-  static bool toggleFire();
-  static void SetToggleFire(bool on);
+  enum class FireMode { Standard = 0, Toggle = 1, Hold = 2 };
+  static FireMode fireMode();
+  static void SetFireMode(FireMode mode);
+  // The mode after `mode` on the settings row: standard, toggle, hold, standard.
+  static FireMode NextFireMode(FireMode mode);
+  // The anti-aircraft gun's view of the mode: on only for toggle.
+  static bool toggleFire() { return fireMode() == FireMode::Toggle; }
+  static void SetToggleFire(bool on) { SetFireMode(on ? FireMode::Toggle : FireMode::Standard); }
+
+  // Marker colours in the chosen palette: an enemy's pointer and health bar, and
+  // an objective's (friend's) marker.
+  static Color EnemyMarkerColor();
+  static Color ObjectiveMarkerColor();
   // Reads the store and applies (start-up).
   static void Load();
 };

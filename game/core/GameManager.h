@@ -133,7 +133,9 @@ class GameManager : public Behaviour {
   // ArtilleryShoot) are added here with the guns.
 
   // --- Gun buttons: forward to the player's gun, nothing without one ---------------
-  void _Shoot();          // the tank gun's fire button
+  // One shot of the tank gun. The HUD's fire button does not call it: it holds
+  // the "Fire1" trigger, which the gun reads by the fire mode (TankShoot.h).
+  void _Shoot();
   void _TankAim();        // into the gun view, sky camera at 40 degrees
   void _TankAimBack();    // back to driving, sky camera at 60 degrees
   void ArtilleryShoot();  // one firing attempt of the anti-aircraft gun

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The assists page's accessibility rows: the text size and the HUD size step
-# 100 -> 125 -> 150%, colour-safe, reduced flashes and toggle fire are stored at
-# once and read back by the next run, and the sizes cycle back to 100%.
+# 100 -> 125 -> 150%, colour-safe, reduced flashes and the fire mode (standard ->
+# toggle -> hold -> standard) are stored at once and read back by the next run,
+# and the sizes cycle back to 100%.
 set -u
 exe="$1"
 tmp="$(mktemp -d)"
@@ -37,6 +38,13 @@ expect-pref ReducedFlash 1
 click Canvas/AssistsPanel/Card/ToggleFireButton
 expect-text Canvas/AssistsPanel/Card/ToggleFireButton "FIRE: TAP TO TOGGLE"
 expect-pref ToggleFire 1
+click Canvas/AssistsPanel/Card/ToggleFireButton
+expect-text Canvas/AssistsPanel/Card/ToggleFireButton "FIRE: HOLD TO REPEAT"
+expect-pref ToggleFire 2
+click Canvas/AssistsPanel/Card/ToggleFireButton
+expect-text Canvas/AssistsPanel/Card/ToggleFireButton "FIRE: STANDARD"
+expect-pref ToggleFire 0
+click Canvas/AssistsPanel/Card/ToggleFireButton
 click Canvas/AssistsPanel/Card/BackButton
 expect-inactive Canvas/AssistsPanel
 quit

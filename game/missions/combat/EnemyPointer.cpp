@@ -5,29 +5,16 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Screen.h"
+#include "game/missions/combat/ScreenPlacement.h"
 
 namespace sc {
-
-namespace {
-
-// Moves a UI element so that its pivot lands on screen pixel `p`, whatever its
-// anchors and parents are.
-void SetScreenPosition(RectTransform& rt, Vec2 p) {
-  Rect r = rt.WorldRect();
-  Vec2 pivotNow = r.min() + Vec2(r.width, r.height) * rt.pivot;
-  Canvas* cv = rt.canvas();
-  float scale = cv ? cv->scaleFactor() : 1.0f;
-  if (scale <= 0) return;
-  rt.anchoredPosition += (p - pivotNow) / scale;
-}
-
-}  // namespace
 
 void EnemyPointer::Start() {
   UICanvas = Engine::Find("UICanvas");
   if (UICanvas) transform().SetParent(&UICanvas->transform());
   player = Engine::Find("Player Tank Final");
   inGameCamera = Camera::main();
+  shown_ = !img || img->object().activeSelf();
 }
 
 Vec2 EnemyPointer::Place(Vec2 p, float halfW, float halfH, int width, int height, bool behind) {
@@ -44,14 +31,41 @@ Vec2 EnemyPointer::Place(Vec2 p, float halfW, float halfH, int width, int height
   return p;
 }
 
+EnemyPointer::Edge EnemyPointer::EdgeOf(Vec2 projected, Vec2 placed, bool behind, int width) {
+  // NOLINTNEXTLINE(bugprone-integer-division): the same integer split as Place.
+  if (behind) return placed.x < static_cast<float>(width / 2) ? Edge::Left : Edge::Right;
+  if (projected.x < placed.x) return Edge::Left;
+  if (projected.x > placed.x) return Edge::Right;
+  if (projected.y > placed.y) return Edge::Top;
+  if (projected.y < placed.y) return Edge::Bottom;
+  return Edge::None;
+}
+
+void EnemyPointer::ShowShape(Edge edge) {
+  const std::string& want = edge == Edge::Left     ? leftSprite
+                            : edge == Edge::Right  ? rightSprite
+                            : edge == Edge::Top    ? topSprite
+                            : edge == Edge::Bottom ? bottomSprite
+                                                   : onScreenSprite;
+  if (!want.empty() && img->sprite != want) img->sprite = want;
+}
+
 void EnemyPointer::Update() {
   if (!target || !inGameCamera || !player) {
     // Once per missing spell, not every frame.
     if (!reportedMissing_) Log::Info("Target Not FOund");
     reportedMissing_ = true;
+    // A pointer at nothing (the firing point once reached) must not stay on screen.
+    if (img && !target) img->object().SetActive(false);
     return;
   }
   reportedMissing_ = false;
+  // An enemy not yet brought in (or already down) has nothing to point at; the
+  // near/far visibility below is kept for when it comes in.
+  if (!target->activeInHierarchy()) {
+    if (img) img->object().SetActive(false);
+    return;
+  }
   Vec3 targetPos = target->transform().position();
   Vec3 playerPos = player->transform().position();
   float d = glm::length(targetPos - playerPos);
@@ -62,14 +76,29 @@ void EnemyPointer::Update() {
       Rect r = rt->WorldRect();
       float halfW = r.width / 2, halfH = r.height / 2;
       Vec3 sp = cam->WorldToScreenPoint(targetPos + offset);
-      bool behind = glm::dot(targetPos - playerPos, transform().forward()) < 0;
-      SetScreenPosition(*rt, Place({sp.x, sp.y}, halfW, halfH, Screen::width(), Screen::height(), behind));
+      // Behind the view the camera looks along, not behind the HUD object's own
+      // forward axis (which on a screen canvas is the world's +z whatever way the
+      // player faces): a target behind the view projects mirrored.
+      const Transform& view = cam->transform();
+      bool behind = glm::dot(targetPos - view.position(), view.forward()) < 0;
+      const int w = Screen::width();
+      Vec2 placed = Place({sp.x, sp.y}, halfW, halfH, w, Screen::height(), behind);
+      const Edge edge = EdgeOf({sp.x, sp.y}, placed, behind, w);
+      ShowShape(edge);
+      if (edge == Edge::None && onScreenLift != 0) {
+        // Over the target rather than on it, still inside the screen.
+        Canvas* cv = rt->canvas();
+        placed.y += onScreenLift * (cv ? cv->scaleFactor() : 1.0f);
+        placed = Place(placed, halfW, halfH, w, Screen::height(), false);
+      }
+      combat::SetScreenPosition(*rt, placed);
     }
   }
   // Hidden near the target, shown again only from 100 m: between the two it keeps
   // its visibility while its position keeps following.
-  if (img && d < 10) img->object().SetActive(false);
-  if (img && d > 100) img->object().SetActive(true);
+  if (d < 10) shown_ = false;
+  if (d > 100) shown_ = true;
+  if (img) img->object().SetActive(shown_);
 }
 
 }  // namespace sc

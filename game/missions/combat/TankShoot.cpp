@@ -2,7 +2,9 @@
 
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "game/audio/AudioManager.h"
+#include "game/core/AssistSettings.h"
 #include "game/core/GameManager.h"
 #include "game/missions/combat/EnemyHealth.h"
 #include "game/missions/combat/GunController.h"
@@ -30,6 +32,27 @@ void TankShoot::Update() {
   if (isAutoShoot && shootTimer < 0) AutoShootRay("Enemy");
   shootTimer -= Time::deltaTime();
   if (shootTimer < 0) IsShooting = false;
+  ReadTrigger();
+}
+
+void TankShoot::ReadTrigger() {
+  // Only the gun view has a fire button, and the keys follow it; a paused game
+  // takes no shot (its panel covers the button, not the keys).
+  if (!gunView_ || Time::timeScale() <= 0) return;
+  const bool pressed = Input::GetButtonDown("Fire1");
+  switch (AssistSettings::fireMode()) {
+    case AssistSettings::FireMode::Standard:
+      if (pressed) Shoot();
+      break;
+    case AssistSettings::FireMode::Hold:
+      // A press and release inside one frame still fires its one shell.
+      if (pressed || Input::GetButton("Fire1")) Shoot();
+      break;
+    case AssistSettings::FireMode::Toggle:
+      if (pressed) fireLatched_ = !fireLatched_;
+      if (fireLatched_) Shoot();
+      break;
+  }
 }
 
 void TankShoot::OnShootCameraButton() {
@@ -50,6 +73,7 @@ void TankShoot::OnShootCameraButton() {
   if (rb) rb->constraints = RigidbodyConstraints::FreezeAll;
   if (gc) gc->SetEnabled(true);
   if (ui) ui->hintTimer = 0;
+  gunView_ = true;
   Play("OnAim");
 }
 
@@ -65,6 +89,8 @@ void TankShoot::OnShootBackButton() {
   Show(tankShootCam, false);
   if (gc) gc->SetEnabled(false);
   if (ui) ui->hintTimer = 0;
+  gunView_ = false;
+  fireLatched_ = false;
   if (isAutoShoot) {
     isAutoShoot = false;
     if (ui) ui->ZoomOutWhileAutoShoot();
@@ -124,6 +150,8 @@ void TankShoot::FinalShot(SceneObject& enemy) {
     GameManager::Instance->skyCam->transform().SetParent(&transform(), true);
   if (InGameUIManager::Instance) InGameUIManager::Instance->AllUIOff();
   isAutoShoot = false;
+  gunView_ = false;
+  fireLatched_ = false;
   if (finalShell && projectileSpawnPoint) {
     const Quat aim = tankShootCam ? tankShootCam->transform().rotation() : transform().rotation();
     SceneObject* shell = Instantiate(finalShell, projectileSpawnPoint->transform().position(), aim);

@@ -8,6 +8,15 @@
 // Reload: a shot sets shootTimer to shootInterval; the gun is loaded again in the
 // first frame shootTimer has fallen below 0. shootTimer keeps falling between
 // shots, which is what lets auto-shoot fire at once when a target shows up.
+//
+// The trigger is the "Fire1" button: a finger on the HUD's fire button holds it
+// (TouchButtonInput), as do the fire key and the pad's fire button. It is read
+// only in the gun view and not while the game is paused, by the fire mode of
+// the assists (AssistSettings::FireMode): standard fires one shell a press;
+// hold fires again each time the gun has reloaded while the trigger is held;
+// toggle starts that repeated fire with one press and stops it with the next.
+// Leaving the gun view and the final shot stop a toggled stream, as they stop
+// auto-shoot.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -50,10 +59,16 @@ class TankShoot : public Behaviour {
   void Fire(const std::string& enemyTag);
   void AutoShootRay(const std::string& enemyTag);
   void OnAutoShootButton();
+  // Toggle fire: on from a press to the next one.
+  bool fireLatched() const { return fireLatched_; }
 
  private:
+  void ReadTrigger();
   bool CastRay();
   void FinalShot(SceneObject& enemy);
+
+  bool gunView_ = false;
+  bool fireLatched_ = false;
 };
 
 }  // namespace sc

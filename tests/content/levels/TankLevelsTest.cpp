@@ -2,7 +2,9 @@
 // the controller does not bring in wait from the start, the stationary tanks'
 // shells reach the hull where the firing point stops it, the ground enemies are
 // set up for the navmesh, and every player tank carries its gun, drive, health
-// and mine handling with the gun's line of fire on the sight.
+// and mine handling with the gun's line of fire on the sight. With the HUD's
+// marker layer, every enemy gets its pointer and health bar and the firing
+// point its objective marker, in the palette the assists chose.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,13 +12,18 @@
 #include "content/art/Art.h"
 #include "content/levels/Levels.h"
 #include "content/scenes/CombatTemplates.h"
+#include "content/scenes/UiBuilder.h"
 #include "content/scenes/VehicleCatalog.h"
 #include "content/sound/SoundBank.h"
 #include "engine/core/Template.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/Ui.h"
+#include "game/core/AssistSettings.h"
 #include "game/missions/combat/EnemyAiTutorial.h"
 #include "game/missions/combat/EnemyHealth.h"
+#include "game/missions/combat/EnemyHealthBarFollow.h"
+#include "game/missions/combat/EnemyPointer.h"
 #include "game/missions/combat/EnemyTankBehaviour.h"
 #include "game/missions/combat/GunController.h"
 #include "game/missions/combat/OnMineCollision.h"
@@ -226,6 +233,65 @@ TEST_F(TankLevelsTest, EveryPlayerTankCarriesItsGunDriveHealthAndMineHandling) {
   }
   // Each tank drives differently (its own stats).
   for (size_t i = 1; i < speeds.size(); ++i) EXPECT_NE(speeds[i], speeds[0]) << i;
+}
+
+// The markers in the tank HUD's layer: one per enemy (its navigation marker, so
+// it goes with the enemy, and the bar the enemy's hit points fill) and the
+// firing point's; enemies and objectives differ by shape and by colour, and the
+// colour-safe palette swaps red and green for orange and blue.
+TEST_F(TankLevelsTest, EveryEnemyAndTheFiringPointGetTheirMarkers) {
+  for (bool safe : {false, true}) {
+    SCOPED_TRACE(safe ? "colour-safe" : "standard palette");
+    AssistSettings::SetColourSafe(safe);
+    SceneObject* level = nullptr;
+    SceneObject* layer = nullptr;
+    {
+      BuildScope scope(scene());
+      layer = ui::Fill(scene(), ui::MakeCanvas(scene(), "Canvas"), "UICanvas");
+      level = BuildTankLevel(scene(), nullptr, Level(), layer);
+    }
+    auto* manager = level->GetComponent<TankLevelManager>();
+    ASSERT_EQ(layer->transform().childCount(), 1 + int(manager->enemies.size()));
+    std::vector<EnemyPointer*> pointers = layer->GetComponentsInChildren<EnemyPointer>(true);
+    ASSERT_EQ(pointers.size(), manager->enemies.size() + 1);
+    for (SceneObject* e : manager->enemies) {
+      auto* health = e->GetComponent<EnemyHealth>();
+      ASSERT_TRUE(health->navMarker && health->HealthBarFill);
+      EXPECT_TRUE(health->navMarker->transform().IsChildOf(layer->transform()));
+      EXPECT_TRUE(health->HealthBarFill->object().transform().IsChildOf(health->navMarker->transform()));
+      auto* pointer = health->navMarker->GetComponent<EnemyPointer>();
+      ASSERT_NE(pointer, nullptr);
+      EXPECT_EQ(pointer->target.get(), e);
+      EXPECT_EQ(pointer->img->sprite, "marker_enemy_down");
+      EXPECT_EQ(pointer->leftSprite, "marker_enemy_left");
+      EXPECT_EQ(pointer->img->color, AssistSettings::EnemyMarkerColor());
+      EXPECT_EQ(health->HealthBarFill->color, AssistSettings::EnemyMarkerColor());
+      auto* follow = health->navMarker->GetComponentInChildren<EnemyHealthBarFollow>(true);
+      ASSERT_NE(follow, nullptr);
+      EXPECT_EQ(follow->target.get(), e);
+    }
+    const Color enemy = AssistSettings::EnemyMarkerColor();
+    EXPECT_GT(enemy.r, enemy.b);  // red or orange, never the objective's hue
+    SceneObject* objective = layer->FindChild("ObjectiveMarker");
+    ASSERT_NE(objective, nullptr);
+    auto* ring = objective->GetComponent<EnemyPointer>();
+    EXPECT_EQ(ring->target.get(), level->FindChild("FiringPoint"));
+    EXPECT_EQ(ring->img->sprite, "marker_objective");
+    const Color friendly = AssistSettings::ObjectiveMarkerColor();
+    EXPECT_EQ(ring->img->color, friendly);
+    // Standard: green objectives; colour-safe: blue ones, with no red or green pair.
+    EXPECT_TRUE(safe ? friendly.b > friendly.g : friendly.g > friendly.b);
+
+    // A destroyed enemy takes its marker with it.
+    EnemyHealth* first = manager->enemies[1]->GetComponent<EnemyHealth>();
+    Step();
+    while (!first->destroyed()) first->TakeDamage();
+    EXPECT_FALSE(first->navMarker->activeSelf());
+    Destroy(level);
+    Destroy(&layer->transform().parent()->object());
+    Step();
+  }
+  AssistSettings::SetColourSafe(false);
 }
 
 }  // namespace

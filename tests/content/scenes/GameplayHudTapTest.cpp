@@ -1,7 +1,7 @@
 // Every on-screen control of every HUD takes a finger at its centre, in every mode
 // and view of the real gameplay scene, at the HUD scale of 100% and of 150%:
 // nothing full-screen (the gun views' aim drag areas) sits over a button, the
-// pause button above all.
+// pause button above all. The tank's fire button fires by the fire mode of the assists.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -10,13 +10,17 @@
 
 #include "content/scenes/Scenes.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/HudScale.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Ui.h"
+#include "game/core/AssistSettings.h"
+#include "game/core/GameManager.h"
 #include "game/core/PrefKeys.h"
+#include "game/missions/combat/TankShoot.h"
 #include "kits/vehicle/VehicleTouchButton.h"
 #include "support/SceneFixture.h"
 
@@ -129,6 +133,59 @@ TEST_F(GameplayHudTapTest, ATapAtTheCentreOfEveryHudButtonReachesIt) {
       Screen::SetSize(1280, 720);
       for (const std::string& name : c.expected) EXPECT_TRUE(seen.count(name)) << name << " is not shown";
     }
+}
+
+// The real gun view: a finger on the fire button holds the trigger the tank gun
+// reads. Standard mode fires one shell however long the finger stays; hold mode
+// fires again once the gun has reloaded; a tap is one shell in both.
+TEST_F(GameplayHudTapTest, TheTankFireButtonFiresByTheFireMode) {
+  using Mode = AssistSettings::FireMode;
+  for (Mode mode : {Mode::Standard, Mode::Hold}) {
+    SCOPED_TRACE(mode == Mode::Hold ? "hold" : "standard");
+    AssistSettings::SetFireMode(mode);
+    Prefs::OpenInMemory();
+    Prefs::SetInt(keys::FirstStart, 1);
+    Prefs::SetInt(keys::IsTankLevel, 1);
+    Prefs::SetInt(keys::selectedTankLevel.name, 1);
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Gameplay"));
+    // Frames as the game runs them: the trigger's press lasts one frame.
+    auto frames = [this](int n) {
+      for (int i = 0; i < n; ++i) {
+        Step();
+        Input::EndFrame();
+      }
+    };
+    frames(3);
+    Scene& scene = SceneManager::GetActiveScene();
+    SceneObject* aim = scene.Find("Canvas/TankHUD/TankPanel/AimButton");
+    ASSERT_TRUE(aim);
+    Tap(*aim);
+    frames(2);
+    SceneObject* fire = scene.Find("Canvas/TankHUD/TankShootPanel/FireButton");
+    ASSERT_TRUE(fire && fire->activeInHierarchy());
+    TankShoot* gun = GameManager::Instance && GameManager::Instance->player
+                         ? GameManager::Instance->player->GetComponent<TankShoot>()
+                         : nullptr;
+    ASSERT_TRUE(gun);
+
+    Tap(*fire);
+    frames(1);
+    EXPECT_TRUE(gun->IsShooting) << "a tap fires";
+    const int reload = static_cast<int>(gun->shootInterval * 60) + 10;
+    frames(reload);
+    ASSERT_FALSE(gun->IsShooting);
+
+    EventSystem::PointerDown(7, Centre(*fire));
+    frames(1);
+    EXPECT_TRUE(gun->IsShooting) << "the press fires";
+    frames(reload);
+    // Held past the reload: hold mode has fired again, standard has not.
+    EXPECT_EQ(gun->IsShooting, mode == Mode::Hold);
+    EventSystem::PointerUp(7, Centre(*fire));
+    frames(reload);
+    EXPECT_FALSE(gun->IsShooting) << "released, the gun stays loaded";
+  }
+  AssistSettings::SetFireMode(Mode::Standard);
 }
 
 }  // namespace

@@ -68,6 +68,35 @@ TEST_F(AssistSettingsTest, NewTogglesAreStoredAndReadBack) {
   EXPECT_FLOAT_EQ(AssistSettings::FlashScale(), 1);
 }
 
+// One fire mode for both guns, under the key the toggle had: 0 and 1 keep their
+// meaning, 2 is the tank's hold-to-repeat; anything else reads as standard.
+TEST_F(AssistSettingsTest, TheFireModeIsStoredReadBackAndDamagedValuesReadAsStandard) {
+  using Mode = AssistSettings::FireMode;
+  struct Case {
+    int stored;
+    Mode want;
+  };
+  for (Case c : {Case{0, Mode::Standard}, Case{1, Mode::Toggle}, Case{2, Mode::Hold}, Case{3, Mode::Standard},
+                 Case{-1, Mode::Standard}}) {
+    Prefs::SetInt("ToggleFire", c.stored);
+    AssistSettings::Load();
+    EXPECT_EQ(AssistSettings::fireMode(), c.want) << c.stored;
+    EXPECT_EQ(AssistSettings::toggleFire(), c.want == Mode::Toggle) << c.stored;
+  }
+  Prefs::SetFloat("ToggleFire", 2.0f);
+  AssistSettings::Load();
+  EXPECT_EQ(AssistSettings::fireMode(), Mode::Standard);
+
+  // The settings row cycles standard -> toggle -> hold -> standard, stored at once.
+  Mode m = Mode::Standard;
+  for (int want : {1, 2, 0}) {
+    m = AssistSettings::NextFireMode(m);
+    AssistSettings::SetFireMode(m);
+    EXPECT_EQ(Prefs::GetInt("ToggleFire"), want);
+  }
+  EXPECT_EQ(m, Mode::Standard);
+}
+
 // The text scale in percent: what is stored and what a restart reads back; the
 // engine's scale follows. Outside 100..150 is damage and reads as 100.
 TEST_F(AssistSettingsTest, TextScaleIsStoredClampedAndDamagedValuesReadAsFullSize) {

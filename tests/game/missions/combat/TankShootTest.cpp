@@ -1,10 +1,13 @@
 // The tank gun: the gun view switch, one shell per reload, the hit ray, the final
-// shot on the last enemy and auto-shoot.
+// shot on the last enemy, auto-shoot and the fire modes of the trigger.
 #include <gtest/gtest.h>
 
 #include "engine/core/Template.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "game/core/AssistSettings.h"
 #include "game/core/GameManager.h"
 #include "game/missions/combat/EnemyHealth.h"
 #include "game/missions/combat/GunController.h"
@@ -224,6 +227,126 @@ TEST_F(TankShootTest, TheAutoShootButtonInvertsTheFlag) {
   EXPECT_TRUE(gun->isAutoShoot);
   gun->OnAutoShootButton();
   EXPECT_FALSE(gun->isAutoShoot);
+}
+
+// The trigger ("Fire1") by fire mode, frame by frame as the game runs it (the
+// input's press and release edges last one frame). shootInterval is 2.5 s.
+class TankShootTriggerTest : public TankShootTest {
+ protected:
+  void Frames(float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) {
+      Step();
+      Input::EndFrame();
+    }
+  }
+  void Trigger(bool down) { Input::SetButton("Fire1", down); }
+  void Tap() {
+    Trigger(true);
+    Trigger(false);
+    Frames(1.0f / 60);
+  }
+};
+
+TEST_F(TankShootTriggerTest, ShellsByFireModeAndTrigger) {
+  using Mode = AssistSettings::FireMode;
+  struct Case {
+    const char* what;
+    Mode mode;
+    bool tap;          // a tap (press and release in one frame) instead of a hold
+    float heldFor;     // seconds the trigger stays down (a hold), then released
+    int whileHeld;     // shells fired by then
+    int afterRelease;  // shells 6 s after the release
+  };
+  const Case cases[] = {
+      // 0, 2.5, 5 s: a shell each time the gun has reloaded, none after the release.
+      {"hold, held 6 s", Mode::Hold, false, 6, 3, 3},
+      {"hold, held just under one reload", Mode::Hold, false, 2.4f, 1, 1},
+      {"hold, a tap", Mode::Hold, true, 0, 1, 1},
+      // The default: one shell a press however long it is held.
+      {"standard, held 6 s", Mode::Standard, false, 6, 1, 1},
+      {"standard, a tap", Mode::Standard, true, 0, 1, 1},
+      // One tap starts repeated fire that runs on by itself.
+      {"toggle, a tap", Mode::Toggle, true, 0, 1, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    AssistSettings::SetFireMode(c.mode);
+    Step();
+    gun->OnShootCameraButton();
+    if (c.tap) {
+      Tap();
+    } else {
+      Trigger(true);
+      Frames(c.heldFor);
+      Trigger(false);
+    }
+    EXPECT_EQ(fakeBullets, c.whileHeld);
+    Frames(6);
+    EXPECT_EQ(fakeBullets, c.afterRelease);
+  }
+  AssistSettings::SetFireMode(AssistSettings::FireMode::Standard);
+}
+
+TEST_F(TankShootTriggerTest, HeldFireWaitsForTheReload) {
+  AssistSettings::SetFireMode(AssistSettings::FireMode::Hold);
+  gun->shootInterval = 1.0f;
+  Step();
+  gun->OnShootCameraButton();
+  Trigger(true);
+  Frames(0.95f);
+  EXPECT_EQ(fakeBullets, 1);  // still reloading
+  Frames(0.1f);
+  EXPECT_EQ(fakeBullets, 2);  // loaded again: fired at once
+  Frames(0.95f);
+  EXPECT_EQ(fakeBullets, 2);
+  Trigger(false);
+  AssistSettings::SetFireMode(AssistSettings::FireMode::Standard);
+}
+
+TEST_F(TankShootTriggerTest, ToggleStopsOnTheNextTapAndWhenTheGunViewIsLeft) {
+  AssistSettings::SetFireMode(AssistSettings::FireMode::Toggle);
+  Step();
+  gun->OnShootCameraButton();
+  Tap();
+  EXPECT_TRUE(gun->fireLatched());
+  Frames(3);
+  EXPECT_EQ(fakeBullets, 2);
+  Tap();  // stops; the gun is still reloading, so nothing more is fired
+  EXPECT_FALSE(gun->fireLatched());
+  Frames(6);
+  EXPECT_EQ(fakeBullets, 2);
+
+  Tap();
+  EXPECT_EQ(fakeBullets, 3);
+  gun->OnShootBackButton();
+  EXPECT_FALSE(gun->fireLatched());
+  Frames(6);
+  EXPECT_EQ(fakeBullets, 3);
+  AssistSettings::SetFireMode(AssistSettings::FireMode::Standard);
+}
+
+// The driving view has no fire button, and the paused game takes no shot.
+TEST_F(TankShootTriggerTest, TheTriggerIsDeadOutsideTheGunViewAndWhilePaused) {
+  AssistSettings::SetFireMode(AssistSettings::FireMode::Hold);
+  Step();
+  Trigger(true);
+  Frames(3);
+  EXPECT_EQ(fakeBullets, 0);
+  Trigger(false);
+  Frames(0.1f);
+
+  gun->OnShootCameraButton();
+  Time::SetTimeScale(0);
+  Trigger(true);
+  Frames(1);
+  EXPECT_EQ(fakeBullets, 0);
+  Time::SetTimeScale(1);
+  Frames(0.1f);
+  EXPECT_EQ(fakeBullets, 1);  // still held when the game goes on
+  Trigger(false);
+  AssistSettings::SetFireMode(AssistSettings::FireMode::Standard);
 }
 
 }  // namespace
