@@ -4,7 +4,9 @@
 # once pinned to two (taskset -c 0,1), and prints them beside their goal and the
 # figure measured before the engine work (the reference). The window figures
 # need a display: they run under xvfb-run when there is none.
-#   scripts/run-benchmarks.sh [build] [--goals-only]
+#   scripts/run-benchmarks.sh [build] [--goals-only | --window-only]
+# --window-only measures just the window rows, pinned to two cores (the quick
+# loop while working on the frame rate).
 set -euo pipefail
 build="${1:-build/release}"
 only_goals="${2:-}"
@@ -16,7 +18,7 @@ export XDG_DATA_HOME="$work/xdg"
 cores="$(nproc)"
 echo "machine: $cores cores ($(uname -m)); wall-clock figures vary with the machine's other load"
 
-if [ "$only_goals" != "--goals-only" ]; then
+if [ "$only_goals" != "--goals-only" ] && [ "$only_goals" != "--window-only" ]; then
   for bench in "$build"/bench/*Bench; do
     [ -x "$bench" ] || continue
     name="$(basename "$bench")"
@@ -58,6 +60,15 @@ measure() {
   local pin=("$@")
   local d="$work/$tag"
   mkdir -p "$d"
+  [ "$only_goals" = "--window-only" ] || measure_headless "$d" "${pin[@]}"
+  measure_window "$d" "${pin[@]}"
+}
+
+# measure_headless DIR PIN...: the core benchmarks and the headless level runs.
+measure_headless() {
+  local d="$1"
+  shift
+  local pin=("$@")
   "${pin[@]}" "$build/bench/CoreBench" --benchmark_filter='Inactive|Flush' --benchmark_format=json \
     >"$d/core.json" 2>/dev/null
   "${pin[@]}" "$exe" --headless --scene MainMenu --seconds 20 --save "$d/menu.db" --frame-stats 2>/dev/null |
@@ -71,15 +82,24 @@ measure() {
     "${pin[@]}" "$exe" --headless --scene Gameplay --autoplay --seconds 40 --save "$d/$1.db" --frame-stats \
       2>/dev/null | stats_line >"$d/$1.json" || true
   done
+}
+
+# measure_window DIR PIN...: the window rows.
+measure_window() {
+  local d="$1"
+  shift
+  local pin=("$@")
   # The window: the main menu, the heaviest level view, the bare frame, start-up.
   choose_level IsTankLevel selectedTankLevel 10 HighestTankLevelCleared "$d/win.db"
+  local startup_runs=3
+  [ "$only_goals" = "--window-only" ] && startup_runs=0
   cat >"$d/window.sh" <<EOF
 set -u
 cd "$PWD"
 ${pin[*]} "$build/bench/WindowBench" frames 600 >"$d/bare.json" 2>/dev/null
 ${pin[*]} "$exe" --scene MainMenu --seconds 12 --save "$d/winmenu.db" --frame-stats 2>/dev/null | grep '^{"frameStats"' >"$d/winmenu.json"
 ${pin[*]} "$exe" --scene Gameplay --autoplay --seconds 15 --save "$d/win.db" --frame-stats 2>/dev/null | grep '^{"frameStats"' >"$d/winlevel.json"
-for i in 1 2 3; do
+for i in \$(seq 1 $startup_runs); do
   a=\$(date +%s.%N); ${pin[*]} "$build/bench/WindowBench" startup 2>/dev/null; b=\$(date +%s.%N)
   ${pin[*]} "$exe" --scene MainMenu --frames 1 --save "$d/start.db" >/dev/null 2>&1; c=\$(date +%s.%N)
   echo "\$a \$b \$c" >>"$d/startup.txt"
@@ -92,14 +112,16 @@ EOF
   fi
 }
 
-echo "== goals: measuring on all $cores cores"
-measure all env
+if [ "$only_goals" != "--window-only" ]; then
+  echo "== goals: measuring on all $cores cores"
+  measure all env
+fi
 echo "== goals: measuring pinned to two cores (taskset -c 0,1)"
 measure two taskset -c 0,1
 
-python3 - "$work" "$cores" <<'PY'
+python3 - "$work" "$cores" "$only_goals" <<'PY'
 import json, os, sys
-work, cores = sys.argv[1], sys.argv[2]
+work, cores, only = sys.argv[1], sys.argv[2], sys.argv[3]
 
 def load(tag, name):
     try:
@@ -208,6 +230,8 @@ head = ("figure", "goal", "reference", "all %s cores" % cores, "2 cores (taskset
 print()
 print("| " + " | ".join(head) + " |")
 print("|" + "|".join("---" for _ in head) + "|")
+if only == "--window-only":
+    rows = [r for r in rows if r[0].startswith("window")]
 for r in rows:
     print("| " + " | ".join(r) + " |")
 PY

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/type_ptr.hpp>
+#include <string>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -33,6 +34,9 @@ void main() {
 }
 )";
 
+// Built in three kinds (Kind below): the branch between puff and ribbon, and
+// the fog's two ways, are settled when compiling, not per pixel, so each pixel
+// runs only its own half.
 const char* kFs = R"(
 in vec2 vUv;
 in vec4 vColor;
@@ -40,30 +44,29 @@ in vec2 vParam;
 in float vDist;
 uniform vec3 uFogColor;
 uniform vec3 uFog;
-uniform float uAdditive;
 layout(location = 0) out vec4 fragColor;
 void main() {
   vec4 c = vColor;
-  if (vParam.x < 0.5) {
-    // Soft round puff: bright core, feathered edge.
-    float r = length(vUv);
-    c.a *= clamp(1.0 - r, 0.0, 1.0) * clamp(1.0 - r, 0.0, 1.0) * 1.6;
-    c.rgb *= 1.0 + 0.35 * clamp(1.0 - r * 1.8, 0.0, 1.0);
-  } else {
-    // Ribbon: soft edges, and chevrons running along it when it has a phase.
-    float across = abs(vUv.y - 0.5) * 2.0;
-    c.a *= clamp((1.0 - across) * 3.0, 0.0, 1.0);
-    if (vParam.y >= 0.0) {
-      float f = fract((vUv.x - vParam.y) / 3.0 - across * 0.12);
-      c.rgb = mix(c.rgb, vec3(1.0), step(f, 0.3) * 0.55);
-    }
+#ifdef RIBBON
+  // Ribbon: soft edges, and chevrons running along it when it has a phase.
+  float across = abs(vUv.y - 0.5) * 2.0;
+  c.a *= clamp((1.0 - across) * 3.0, 0.0, 1.0);
+  if (vParam.y >= 0.0) {
+    float f = fract((vUv.x - vParam.y) / 3.0 - across * 0.12);
+    c.rgb = mix(c.rgb, vec3(1.0), step(f, 0.3) * 0.55);
   }
+#else
+  // Soft round puff: bright core, feathered edge.
+  float r = length(vUv);
+  c.a *= clamp(1.0 - r, 0.0, 1.0) * clamp(1.0 - r, 0.0, 1.0) * 1.6;
+  c.rgb *= 1.0 + 0.35 * clamp(1.0 - r * 1.8, 0.0, 1.0);
+#endif
   float f = clamp((vDist - uFog.x) / max(uFog.y - uFog.x, 1.0), 0.0, 1.0) * uFog.z;
-  if (uAdditive > 0.5) {
-    c.a *= 1.0 - f;
-  } else {
-    c.rgb = mix(c.rgb, uFogColor, f);
-  }
+#ifdef ADDITIVE
+  c.a *= 1.0 - f;
+#else
+  c.rgb = mix(c.rgb, uFogColor, f);
+#endif
   fragColor = c;
 }
 )";
@@ -79,7 +82,11 @@ bool InMask(const Component& c, int mask) {
 }  // namespace
 
 bool EffectsRenderer::Init(bool gles) {
-  if (!prog_.Build("effects", kVs, kFs, gles)) return false;
+  const char* defines[kKinds] = {"#define RIBBON 1\n", "", "#define ADDITIVE 1\n"};
+  for (int i = 0; i < kKinds; ++i) {
+    const std::string fs = std::string(defines[i]) + kFs;
+    if (!progs_[i].Build("effects", kVs, fs.c_str(), gles)) return false;
+  }
   GenVertexArrays(1, &vao_);
   GenBuffers(1, &vbo_);
   BindVertexArray(vao_);
@@ -101,7 +108,7 @@ void EffectsRenderer::Destroy() {
   if (vao_) DeleteVertexArrays(1, &vao_);
   if (vbo_) DeleteBuffers(1, &vbo_);
   vao_ = vbo_ = 0;
-  prog_.Destroy();
+  for (Program& p : progs_) p.Destroy();
 }
 
 void EffectsRenderer::AddParticles(const View& v, int mask) {
@@ -179,11 +186,21 @@ void EffectsRenderer::Flush(std::vector<EffectVertex>& verts, bool additive) {
     BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
   else
     BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  Uniform1f(prog_.Loc("uAdditive"), additive ? 1.0f : 0.0f);
   BindBuffer(GL_ARRAY_BUFFER, vbo_);
   StreamData(GL_ARRAY_BUFFER, capacity_, GLsizeiptr(verts.size() * sizeof(EffectVertex)), verts.data());
-  DrawArrays(GL_TRIANGLES, 0, GLsizei(verts.size()));
-  ++drawCalls_;
+  // The alpha stream holds the ribbons first, then the puffs (AddLines runs first).
+  const GLsizei ribbons = additive ? 0 : GLsizei(ribbonVertices_);
+  const GLsizei total = GLsizei(verts.size());
+  if (ribbons > 0) {
+    progs_[int(Kind::Ribbon)].Use();
+    DrawArrays(GL_TRIANGLES, 0, ribbons);
+    ++drawCalls_;
+  }
+  if (total > ribbons) {
+    progs_[int(additive ? Kind::AdditivePuff : Kind::Puff)].Use();
+    DrawArrays(GL_TRIANGLES, ribbons, total - ribbons);
+    ++drawCalls_;
+  }
   verts.clear();
 }
 
@@ -191,14 +208,17 @@ void EffectsRenderer::Draw(const View& v, int mask) {
   alpha_.clear();
   additive_.clear();
   AddLines(v, mask);
+  ribbonVertices_ = alpha_.size();
   AddParticles(v, mask);
   if (alpha_.empty() && additive_.empty()) return;
   const RenderSettings& rs = RenderSettings::Get();
-  prog_.Use();
-  UniformMatrix4fv(prog_.Loc("uViewProj"), 1, GL_FALSE, glm::value_ptr(v.viewProj));
-  Uniform3f(prog_.Loc("uCamPos"), v.position.x, v.position.y, v.position.z);
-  Uniform3f(prog_.Loc("uFogColor"), rs.fogColor.r, rs.fogColor.g, rs.fogColor.b);
-  Uniform3f(prog_.Loc("uFog"), rs.fogStart, rs.fogEnd, rs.fog ? 1.0f : 0.0f);
+  for (const Program& p : progs_) {
+    p.Use();
+    UniformMatrix4fv(p.Loc("uViewProj"), 1, GL_FALSE, glm::value_ptr(v.viewProj));
+    Uniform3f(p.Loc("uCamPos"), v.position.x, v.position.y, v.position.z);
+    Uniform3f(p.Loc("uFogColor"), rs.fogColor.r, rs.fogColor.g, rs.fogColor.b);
+    Uniform3f(p.Loc("uFog"), rs.fogStart, rs.fogEnd, rs.fog ? 1.0f : 0.0f);
+  }
   Enable(GL_DEPTH_TEST);
   DepthMask(GL_FALSE);
   Enable(GL_BLEND);

@@ -1,6 +1,7 @@
 #pragma once
 // Particles and line renderers: camera-facing quads and ribbons built on the CPU
-// each frame into one stream, drawn in two calls (alpha-blended, then additive).
+// each frame into one stream, drawn alpha-blended (ribbons, then puffs), then
+// additive.
 #include <vector>
 
 #include "backends/gl/GlScene.h"
@@ -28,7 +29,11 @@ class EffectsRenderer {
   void AddParticles(const View& v, int mask);
   void AddLines(const View& v, int mask);
   void Flush(std::vector<EffectVertex>& verts, bool additive);
-  Program prog_;
+  // The pixel shader's kinds: alpha-blended ribbons and puffs, additive puffs.
+  enum class Kind { Ribbon, Puff, AdditivePuff };
+  static constexpr int kKinds = 3;
+  Program progs_[kKinds];
+  size_t ribbonVertices_ = 0;  // the first vertices of alpha_, the line renderers' ribbons
   GLuint vao_ = 0, vbo_ = 0;
   GLsizeiptr capacity_ = 0;
   std::vector<EffectVertex> alpha_, additive_;

@@ -30,17 +30,19 @@ bool Letterbox::Begin(const ViewBox& box) {
     TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, box.width, box.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    GenTextures(1, &depth_);
-    BindTexture(GL_TEXTURE_2D, depth_);
-    TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, box.width, box.height, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
-               nullptr);
-    TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    if (withDepth_) {
+      GenTextures(1, &depth_);
+      BindTexture(GL_TEXTURE_2D, depth_);
+      TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, box.width, box.height, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                 nullptr);
+      TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+      TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
     BindTexture(GL_TEXTURE_2D, 0);
     GenFramebuffers(1, &fbo_);
     BindFramebuffer(GL_FRAMEBUFFER, fbo_);
     FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
-    FramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
+    if (withDepth_) FramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
     const bool complete = CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     BindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!complete) {

@@ -16,6 +16,8 @@ ViewBox LetterboxFor(int windowWidth, int windowHeight);
 
 class Letterbox {
  public:
+  // A target without depth serves pictures that never depth-test (the UI's).
+  explicit Letterbox(bool depth = true) : withDepth_(depth) {}
   ~Letterbox() = default;  // GL objects go with the context (Destroy first)
   // Binds a target of the box's size for the frame; false (nothing bound) when
   // the driver refuses one, and the frame is then drawn straight to the window.
@@ -30,6 +32,7 @@ class Letterbox {
  private:
   unsigned fbo_ = 0, color_ = 0, depth_ = 0;
   int width_ = 0, height_ = 0;
+  bool withDepth_ = true;
 };
 
 }  // namespace sc::gl

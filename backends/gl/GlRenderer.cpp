@@ -84,7 +84,6 @@ void Renderer::RenderFrame(int w, int h) {
   DepthMask(GL_TRUE);
   // Nothing under the cameras (or no camera at all, a menu): a dark backdrop.
   ClearColor(0.12f, 0.13f, 0.09f, 1);
-  gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
   View mainView;
   int mainMask = 0;
@@ -102,11 +101,12 @@ void Renderer::RenderFrame(int w, int h) {
     GetIntegerv(GL_FRAMEBUFFER_BINDING, &outerFbo);
     const ViewBox small{0, 0, std::max(1, int(float(w) * scale)), std::max(1, int(float(h) * scale))};
     scaled = sceneTarget_.Begin(small);
-    if (scaled) {
-      Viewport(0, 0, small.width, small.height);
-      gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);  // the same backdrop under the cameras
-    }
+    if (scaled) Viewport(0, 0, small.width, small.height);
   }
+  // The frame itself needs no clearing when every pixel of it is painted anyway:
+  // by the covering image, or by the smaller picture stretched over it. (On a
+  // software rasterizer a clear writes every colour and depth pixel.)
+  if (!covered || scaled) gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   const float px = scaled ? scale : 1.0f;
   for (Camera* c : cams) {
     if (covered) break;

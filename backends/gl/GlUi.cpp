@@ -41,6 +41,8 @@ void main() {
 }
 )";
 
+// Built once per Shade: TEXTURED multiplies in the atlas, SHAPED adds the
+// rounded outline and panel shading (vShape.x < 0 marks a vertex that has none).
 const char* kFs = R"(
 in vec2 vUv;
 in vec4 vColor;
@@ -50,7 +52,12 @@ in vec2 vShape;
 uniform sampler2D uAtlas;
 layout(location = 0) out vec4 fragColor;
 void main() {
+#ifdef TEXTURED
   vec4 c = vColor * texture(uAtlas, vUv);
+#else
+  vec4 c = vColor;
+#endif
+#ifdef SHAPED
   float radius = vShape.x;
   if (radius >= 0.0) {
     // Rounded rectangle of the whole image, anti-aliased over one pixel.
@@ -67,6 +74,7 @@ void main() {
       c.rgb = mix(c.rgb, min(c.rgb * 1.35 + 0.04, vec3(1.0)), inner * 0.5 * vShape.y * step(0.0, t));
     }
   }
+#endif
   fragColor = c;
 }
 )";
@@ -96,7 +104,12 @@ Rect ScaleAbout(const Rect& r, Vec2 c, float s) {
 bool UiRenderer::Init(bool gles, FontCache* fonts, Atlas* atlas) {
   fonts_ = fonts;
   atlas_ = atlas;
-  if (!prog_.Build("ui", kVs, kFs, gles)) return false;
+  const char* defines[kShades] = {"", "#define TEXTURED 1\n", "#define SHAPED 1\n",
+                                  "#define TEXTURED 1\n#define SHAPED 1\n"};
+  for (int i = 0; i < kShades; ++i) {
+    const std::string fs = std::string(defines[i]) + kFs;
+    if (!progs_[i].Build("ui", kVs, fs.c_str(), gles)) return false;
+  }
   GenVertexArrays(1, &vao_);
   GenBuffers(1, &vbo_);
   BindVertexArray(vao_);
@@ -120,7 +133,10 @@ void UiRenderer::Destroy() {
   if (vao_) DeleteVertexArrays(1, &vao_);
   if (vbo_) DeleteBuffers(1, &vbo_);
   vao_ = vbo_ = 0;
-  prog_.Destroy();
+  for (Program& p : progs_) p.Destroy();
+  backdropTarget_.Destroy();
+  backdrop_.clear();
+  backdropDrawn_ = false;
 }
 
 void UiRenderer::Begin(int w, int h) {
@@ -137,16 +153,25 @@ void UiRenderer::Begin(int w, int h) {
   Disable(GL_SCISSOR_TEST);
   Enable(GL_BLEND);
   BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  prog_.Use();
   Mat4 proj = glm::ortho(0.0f, float(width_), 0.0f, float(height_), -1.0f, 1.0f);
-  UniformMatrix4fv(prog_.Loc("uProj"), 1, GL_FALSE, glm::value_ptr(proj));
-  Uniform1i(prog_.Loc("uAtlas"), 0);
+  for (const Program& p : progs_) {
+    p.Use();
+    UniformMatrix4fv(p.Loc("uProj"), 1, GL_FALSE, glm::value_ptr(proj));
+    Uniform1i(p.Loc("uAtlas"), 0);
+  }
+  shade_ = Shade::Textured;
+}
+
+void UiRenderer::UseShade(Shade s) {
+  if (s == shade_) return;
+  Flush();
+  shade_ = s;
 }
 
 void UiRenderer::Flush() {
   if (verts_.empty()) return;
   atlas_->Bind(0);
-  prog_.Use();
+  progs_[int(shade_)].Use();
   BindVertexArray(vao_);
   BindBuffer(GL_ARRAY_BUFFER, vbo_);
   StreamData(GL_ARRAY_BUFFER, capacity_, GLsizeiptr(verts_.size() * sizeof(UiVertex)), verts_.data());
@@ -214,6 +239,7 @@ const TextBlock* UiRenderer::Layout(const std::string& text, const Rect& r, cons
 }
 
 void UiRenderer::Glyphs(const TextBlock& block, FontFace& face, float scale, Vec4 color, Vec2 shift) {
+  UseShade(Shade::Textured);
   bool snap = std::fabs(scale - 1) < 0.02f;
   for (const PlacedGlyph& pg : block.glyphs) {
     const Glyph& g = fonts_->GlyphOf(face, pg.code, *atlas_);
@@ -292,33 +318,96 @@ void UiRenderer::DrawLabels(const View& v, int cullingMask) {
 
 bool UiRenderer::PrepareCanvases(int w, int h) {
   EventSystem::DrawList(drawList_);
-  drawFrom_ = 0;
+  drawFrom_ = backdropEnd_ = 0;
   for (size_t i = drawList_.size(); i-- > 0;)
     if (CoversScreen(*drawList_[i], w, h)) {
-      drawFrom_ = i;
+      drawFrom_ = backdropEnd_ = i;
+      while (backdropEnd_ + 1 < drawList_.size() && FillsScreen(*drawList_[backdropEnd_ + 1], w, h)) ++backdropEnd_;
+      ++backdropEnd_;
       return true;
     }
   return false;
 }
 
-// A plain, square, unfilled image over the whole screen and its clip, fully
-// opaque in colour, group alpha and sprite pixels; never a button's graphic
-// (its look changes with the pointer).
-bool UiRenderer::CoversScreen(Graphic& g, int w, int h) const {
+// A plain, square, unfilled image over the whole screen and its clip; never a
+// button's graphic (its look changes with the pointer).
+bool UiRenderer::FillsScreen(Graphic& g, int w, int h) const {
   auto* img = dynamic_cast<Image*>(&g);
   if (!img || img->type != ImageType::Simple || img->fillAmount() < 1 || img->cornerRadius > 0 || img->preserveAspect)
     return false;
   RectTransform* rt = g.rect();
-  if (!rt || g.color.a < 0.999f) return false;
+  if (!rt) return false;
   auto covers = [&](const Rect& q) {
     return q.x <= 0 && q.y <= 0 && q.x + q.width >= float(w) && q.y + q.height >= float(h);
   };
   if (!covers(rt->WorldRect()) || !covers(rt->ClipRect())) return false;
-  if (OwnerSelectable(g.object()) || g.object().GetComponent<Scrollbar>()) return false;
+  return !OwnerSelectable(g.object()) && !g.object().GetComponent<Scrollbar>();
+}
+
+// A screen-filling image fully opaque in colour, group alpha and sprite pixels.
+bool UiRenderer::CoversScreen(Graphic& g, int w, int h) const {
+  if (g.color.a < 0.999f || !FillsScreen(g, w, h)) return false;
   if (g.color.a * GroupAlpha(g.object()) < 0.999f) return false;
-  if (img->sprite.empty()) return true;
-  const AtlasRegion* region = atlas_->Sprite(img->sprite);
+  const std::string& sprite = static_cast<Image&>(g).sprite;
+  if (sprite.empty()) return true;
+  const AtlasRegion* region = atlas_->Sprite(sprite);
   return region && region->opaque;
+}
+
+bool UiRenderer::DrawBackdrop() {
+  // The backdrop's key: every layer's sprite, colour (faded) and rectangle, the
+  // screen size and the atlas the sprites come from.
+  const size_t count = backdropEnd_ - drawFrom_;
+  bool same = backdrop_.size() == count && backdropWidth_ == width_ && backdropHeight_ == height_ &&
+              backdropAtlas_ == atlas_->generation();
+  for (size_t i = 0; same && i < count; ++i) {
+    Graphic& g = *drawList_[drawFrom_ + i];
+    const BackdropLayer& l = backdrop_[i];
+    const Rect r = g.rect()->WorldRect();
+    const float a = g.color.a * GroupAlpha(g.object());
+    same = l.sprite == static_cast<Image&>(g).sprite && l.color.r == g.color.r && l.color.g == g.color.g &&
+           l.color.b == g.color.b && l.color.a == a && l.rect.x == r.x && l.rect.y == r.y && l.rect.width == r.width &&
+           l.rect.height == r.height;
+  }
+  if (!same) {
+    // A new look (or one still changing, a fade): drawn as it is this frame and
+    // remembered; the picture is made when the next frame shows it again.
+    backdrop_.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+      Graphic& g = *drawList_[drawFrom_ + i];
+      BackdropLayer& l = backdrop_[i];
+      l.sprite = static_cast<Image&>(g).sprite;  // keeps its buffer: a fade allocates nothing
+      l.color = g.color.WithAlpha(g.color.a * GroupAlpha(g.object()));
+      l.rect = g.rect()->WorldRect();
+    }
+    backdropWidth_ = width_;
+    backdropHeight_ = height_;
+    backdropAtlas_ = atlas_->generation();
+    backdropDrawn_ = false;
+    return false;
+  }
+  SetClip(nullptr);  // the copy below is cut by the scissor too
+  Flush();
+  GLint outer = 0;
+  GetIntegerv(GL_FRAMEBUFFER_BINDING, &outer);
+  const ViewBox screen{0, 0, width_, height_};
+  if (!backdropDrawn_) {
+    if (!backdropTarget_.Begin(screen)) {
+      // No off-screen target from this driver: the backdrop is drawn every frame.
+      BindFramebuffer(GL_FRAMEBUFFER, GLuint(outer));
+      backdropRefused_ = true;
+      return false;
+    }
+    Viewport(0, 0, width_, height_);
+    for (size_t i = drawFrom_; i < backdropEnd_; ++i) DrawGraphic(*drawList_[i]);
+    SetClip(nullptr);
+    Flush();
+    BindFramebuffer(GL_FRAMEBUFFER, GLuint(outer));
+    Viewport(0, 0, width_, height_);
+    backdropDrawn_ = true;
+  }
+  backdropTarget_.CopyTo(unsigned(outer), screen, false);
+  return true;
 }
 
 void UiRenderer::DrawGraphic(Graphic& g) {
@@ -373,10 +462,12 @@ void UiRenderer::DrawGraphic(Graphic& g) {
       // Plain rounded panels and buttons get the shaded, rimmed look.
       d.style = img->cornerRadius > 0 && d.rect.height >= 12 ? 1.0f : 0.0f;
     }
+    // Square corners need no outline mask: full-screen backgrounds stay cheap.
+    const bool masked = d.radius > 0 || d.style > 0;
+    UseShade(region ? (masked ? Shade::ShapedTextured : Shade::Textured) : (masked ? Shade::Shaped : Shade::Flat));
     size_t first = verts_.size();
     AppendImage(verts_, d);
-    // Square corners need no outline mask: full-screen backgrounds stay cheap.
-    if (d.radius <= 0 && d.style <= 0)
+    if (!masked)
       for (size_t i = first; i < verts_.size(); ++i) verts_[i].radius = -1;
     if (auto* sb = g.object().GetComponent<Scrollbar>(); sb && g.object().GetComponent<Image>() == img) {
       // The handle: `size` of the track long, placed by `value`.
@@ -388,6 +479,7 @@ void UiRenderer::DrawGraphic(Graphic& g) {
       h.uvMin = h.uvMax = atlas_->whiteUv();
       h.color = Color::Hex(0xC3B091, color.a);
       h.radius = std::min(h.rect.width, h.rect.height) * 0.5f;
+      UseShade(Shade::Shaped);
       AppendImage(verts_, h);
     }
     return;
@@ -425,7 +517,9 @@ void UiRenderer::DrawGraphic(Graphic& g) {
 }
 
 void UiRenderer::DrawCanvases() {
-  for (size_t i = drawFrom_; i < drawList_.size(); ++i) DrawGraphic(*drawList_[i]);
+  size_t from = drawFrom_;
+  if (backdropEnd_ > drawFrom_ && !backdropRefused_ && DrawBackdrop()) from = backdropEnd_;
+  for (size_t i = from; i < drawList_.size(); ++i) DrawGraphic(*drawList_[i]);
   SetClip(nullptr);
 }
 

@@ -11,6 +11,7 @@
 
 #include "backends/gl/GlAtlas.h"
 #include "backends/gl/GlFont.h"
+#include "backends/gl/GlLetterbox.h"
 #include "backends/gl/GlScene.h"
 #include "backends/gl/GlShader.h"
 #include "engine/render/UiGeometry.h"
@@ -42,6 +43,10 @@ class UiRenderer {
   // hidden and need not be drawn (a menu over its backdrop scene).
   bool PrepareCanvases(int screenWidth, int screenHeight);
   // Draws the canvases gathered by PrepareCanvases (from the covering image up).
+  // The covering image and the plain screen-filling layers right over it (a
+  // menu's pattern and its shade) are the backdrop: once they have looked the
+  // same for two frames they are drawn into a picture of the screen, which is
+  // then copied in while they stay so, instead of shading every pixel again.
   void DrawCanvases();
   void End();
   // Queues a text (also used by the benchmark's overlay).
@@ -51,8 +56,20 @@ class UiRenderer {
   void ResetStats() { drawCalls_ = 0; }
 
  private:
+  // The pixel shaders, cheapest first. A software rasterizer pays for every
+  // texture fetch and every step of the rounded-corner mask on every pixel, so a
+  // batch uses the cheapest one that draws it the same: flat colour, atlas
+  // picture (glyphs, square sprites), rounded plain panel, rounded sprite.
+  enum class Shade { Flat, Textured, Shaped, ShapedTextured };
+  static constexpr int kShades = 4;
+  void UseShade(Shade s);  // a change ends the current batch
+
   void DrawGraphic(Graphic& g);
+  bool FillsScreen(Graphic& g, int w, int h) const;
   bool CoversScreen(Graphic& g, int w, int h) const;
+  // Copies the cached backdrop in (drawing it into the cache first when it was
+  // stale); false when this frame's backdrop is to be drawn as it is.
+  bool DrawBackdrop();
   void SetClip(const Rect* clip);
   void Flush();
   // The laid-out glyphs of a text, from the cache when the same text, rect and
@@ -72,14 +89,29 @@ class UiRenderer {
   std::unordered_map<uint64_t, CachedText> textCache_;
   uint64_t frame_ = 0;
 
-  Program prog_;
+  Program progs_[kShades];
+  Shade shade_ = Shade::Textured;
   GLuint vao_ = 0, vbo_ = 0;
   GLsizeiptr capacity_ = 0;
   FontCache* fonts_ = nullptr;
   Atlas* atlas_ = nullptr;
   std::vector<UiVertex> verts_;
   std::vector<Graphic*> drawList_;
-  size_t drawFrom_ = 0;  // first graphic of drawList_ that can be seen
+  size_t drawFrom_ = 0;     // first graphic of drawList_ that can be seen
+  size_t backdropEnd_ = 0;  // one past the backdrop's last graphic (drawFrom_: none)
+
+  // What the cached backdrop picture shows, layer by layer.
+  struct BackdropLayer {
+    std::string sprite;
+    Color color;
+    Rect rect;
+  };
+  std::vector<BackdropLayer> backdrop_;
+  int backdropWidth_ = 0, backdropHeight_ = 0;
+  unsigned backdropAtlas_ = 0;    // the atlas generation its sprites were drawn from
+  bool backdropDrawn_ = false;    // the picture holds backdrop_ (not just its key)
+  bool backdropRefused_ = false;  // the driver gave no target for it
+  Letterbox backdropTarget_{false};
   int width_ = 1, height_ = 1;
   bool clipOn_ = false;
   Rect clip_;
