@@ -180,10 +180,12 @@ int Run(const Options& o) {
   using Clock = std::chrono::steady_clock;
   auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
   AllocationCounter allocs = allocationCounter();
+  AllocationTrace trace = o.frameStats ? allocationTrace() : nullptr;
   FrameStats stats;
   auto lastStart = Clock::now();
   while (true) {
     const auto frameStart = Clock::now();
+    if (trace) trace(frame >= static_cast<long>(kWarmUpFrames));
     const uint64_t allocStart = allocs ? allocs() : 0;
     if (o.frames >= 0 && frame >= o.frames) {
       stoppedBy = "the --frames limit";
@@ -226,6 +228,7 @@ int Run(const Options& o) {
     lastStart = frameStart;
     fe->FrameMeasured(cpuMs);
   }
+  if (trace) trace(false);
   if (stoppedBy && script) status = script->RunEnded(stoppedBy);
 
   if (!o.screenshot.empty() && !fe->SaveScreenshot(o.screenshot) && status == 0) status = 1;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
+#include <cstddef>
 #include <limits>
 #include <vector>
 
@@ -116,10 +116,11 @@ AimPoint AimPointOf(SceneObject& target) {
   return {target.transform().position(), 1.0f};
 }
 
-SceneObject* NearestEnemy(Vec3 from) {
+SceneObject* NearestEnemy(Vec3 from, std::vector<SceneObject*>& enemies) {
   SceneObject* best = nullptr;
   float bestDist = std::numeric_limits<float>::max();
-  for (SceneObject* e : Engine::FindGameObjectsWithTag("Enemy")) {
+  Engine::FindGameObjectsWithTag("Enemy", enemies);
+  for (SceneObject* e : enemies) {
     float d = glm::length(e->transform().position() - from);
     if (d < bestDist) {
       bestDist = d;
@@ -132,14 +133,14 @@ SceneObject* NearestEnemy(Vec3 from) {
 }  // namespace
 
 int Autopilot::Tick() {
-  seenThisFrame_.clear();
+  for (auto& [key, h] : held_) h.seen = false;
   bool handled = StoodAside() || Loading() || CloseAdCard() || OutsideGameplay() || GoOnFromPanel() || SkipTheIntro() ||
                  WaitAtTheLine() || ManTheGun() || RoamForCoins();
   if (!handled) DriveTheRoute();
   // A situation not looked at this frame has ended: when it comes back (the clear
   // panel of the next level) it starts its wait afresh.
-  for (auto it = since_.begin(); it != since_.end();)
-    it = seenThisFrame_.count(it->first) ? std::next(it) : since_.erase(it);
+  for (auto& [key, h] : held_)
+    if (!h.seen) h.holds = false;
   return -1;
 }
 
@@ -149,23 +150,33 @@ void Autopilot::Enter(const char* situation) {
   situation_ = situation;
 }
 
-float Autopilot::HeldFor(const std::string& situation, bool holds) {
-  seenThisFrame_.insert(situation);
+float Autopilot::HeldFor(std::string_view situation, bool holds) {
+  auto it = held_.find(situation);
+  if (it == held_.end()) it = held_.emplace(std::string(situation), Held{}).first;
+  Held& h = it->second;
+  h.seen = true;
   if (!holds) {
-    since_.erase(situation);
+    h.holds = false;
     return -1;
   }
-  auto [it, fresh] = since_.try_emplace(situation, Now());
-  return Now() - it->second;
+  if (!h.holds) {
+    h.holds = true;
+    h.since = Now();
+  }
+  return Now() - h.since;
 }
 
 bool Autopilot::TapWhenReady(const char* path, float after) {
   SceneObject* control = Shown(path);
-  float shownFor = HeldFor(std::string("shown ") + path, AutopilotHands::Reachable(control));
+  situationKey_.assign("shown ").append(path);
+  float shownFor = HeldFor(situationKey_, AutopilotHands::Reachable(control));
   if (shownFor < after) return false;
-  auto last = lastTap_.find(path);
+  auto last = lastTap_.find(std::string_view(path));
   if (last != lastTap_.end() && Now() - last->second < tapAgainAfter) return false;
-  lastTap_[path] = Now();
+  if (last != lastTap_.end())
+    last->second = Now();
+  else
+    lastTap_.emplace(path, Now());
   return hands_.Tap(control);
 }
 
@@ -246,7 +257,7 @@ bool Autopilot::ManTheGun() {
   hands_.Drive(0, 0);
   const Transform* gun = AimFrame();
   SceneObject* fire = Shown(kTankFire);
-  SceneObject* target = gun ? NearestEnemy(gun->position()) : nullptr;
+  SceneObject* target = gun ? NearestEnemy(gun->position(), enemies_) : nullptr;
   if (!target) return true;
 
   // Line the gun up with the target: yaw and pitch error as seen along the line of
@@ -288,7 +299,9 @@ float Autopilot::ForwardSpeed(SceneObject& car, Vec3 position, Vec3 forward) {
   // the distance jitters (no step, or two).
   float now = Time::time();
   track_.push_back({now, position});
-  while (track_.size() > 2 && now - track_[1].first >= kSpeedWindow) track_.pop_front();
+  size_t drop = 0;  // a window's worth of readings: a handful
+  while (track_.size() - drop > 2 && now - track_[drop + 1].first >= kSpeedWindow) ++drop;
+  track_.erase(track_.begin(), track_.begin() + static_cast<std::ptrdiff_t>(drop));
   float span = now - track_.front().first;
   return span > 0 ? glm::dot(position - track_.front().second, forward) / span : 0.0f;
 }

@@ -24,12 +24,12 @@
 // the enemies tagged "Enemy", which panels are up, the free-roam guide line) but
 // never moves an object or calls a game operation: AutopilotHands is its only way
 // to act. The driving missions' rules live in AutopilotDriving.cpp.
-#include <deque>
 #include <functional>
 #include <map>
-#include <set>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/AutopilotAim.h"
 #include "app/AutopilotHands.h"
@@ -91,7 +91,7 @@ class Autopilot {
   // Taps `path` once it has been up for `after` seconds (and not just tapped).
   bool TapWhenReady(const char* path, float after);
   // Real seconds a situation has held (0 the frame it starts); -1 when it does not.
-  float HeldFor(const std::string& situation, bool holds);
+  float HeldFor(std::string_view situation, bool holds);
   void Enter(const char* situation);
   SceneObject* CurrentLevel() const;
   // Signed speed along the car's nose, m/s.
@@ -101,11 +101,20 @@ class Autopilot {
   AutopilotHands hands_;
   RouteFollower follower_;
   AimServo yaw_, pitch_;
-  std::map<std::string, float> since_;    // situation -> real time it began
-  std::set<std::string> seenThisFrame_;   // situations looked at this frame
-  std::map<std::string, float> lastTap_;  // control path -> real time of its last tap
+  // Situations met so far. One that ends keeps its entry (not holding), so that
+  // looking at the same screens frame after frame allocates nothing.
+  struct Held {
+    float since = 0;  // real time it began
+    bool holds = false;
+    bool seen = false;  // looked at this frame
+  };
+  std::map<std::string, Held, std::less<>> held_;
+  std::map<std::string, float, std::less<>> lastTap_;  // control path -> real time of its last tap
+  std::string situationKey_;                           // TapWhenReady's key, built in place
+  std::vector<SceneObject*> enemies_;                  // the frame's "Enemy" objects
+  std::vector<Vec3> guidePoints_;                      // free roam: the route along the guide line
   Ref<SceneObject> car_, level_, aimedAt_;
-  std::deque<std::pair<float, Vec3>> track_;  // recent (game time, position) of the car
+  std::vector<std::pair<float, Vec3>> track_;  // recent (game time, position) of the car, oldest first
   float lastShot_ = -1e9f;
   bool aiming_ = false;
   bool letCool_ = false;  // anti-aircraft gun: fire held back until the heat bar recovers

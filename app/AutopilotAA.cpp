@@ -78,10 +78,11 @@ Sighting Sight(const Transform& gun, SceneObject& target) {
 }
 
 // The aircraft the gun turns to fastest: least off the line of fire.
-SceneObject* ClosestToSight(const Transform& gun) {
+SceneObject* ClosestToSight(const Transform& gun, std::vector<SceneObject*>& enemies) {
   SceneObject* best = nullptr;
   float bestOff = std::numeric_limits<float>::max();
-  for (SceneObject* e : Engine::FindGameObjectsWithTag("Enemy")) {
+  Engine::FindGameObjectsWithTag("Enemy", enemies);
+  for (SceneObject* e : enemies) {
     Sighting s = Sight(gun, *e);
     float off = std::hypot(s.yaw, s.pitch);
     if (off < bestOff) {
@@ -113,7 +114,7 @@ bool Autopilot::ManTheAAGun() {
   // Stay on the aircraft being worked on while it flies; a new one only when it
   // is down.
   SceneObject* target = aimedAt_ && aimedAt_->activeInHierarchy() ? aimedAt_.get() : nullptr;
-  if (!target) target = ClosestToSight(*gun);
+  if (!target) target = ClosestToSight(*gun, enemies_);
   if (!target) {
     release();
     return true;

@@ -98,7 +98,8 @@ bool Autopilot::RoamForCoins() {
   if (coin != coinTarget_ || (Time::time() - routeLaidAt_ >= kRelayGuideAfter && !follower_.backingUp())) {
     // The guide line runs from the vehicle to the coin along the roads; a line not
     // yet drawn for this coin leads straight at it.
-    std::vector<Vec3> points;
+    std::vector<Vec3>& points = guidePoints_;
+    points.clear();
     if (line && coin == coinTarget_)
       for (int i = 1; i < line->positionCount(); ++i) points.push_back(line->GetPosition(i));
     points.push_back(coin->transform().position());

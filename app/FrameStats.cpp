@@ -9,6 +9,7 @@
 namespace sc::app {
 namespace {
 AllocationCounter gCounter = nullptr;
+AllocationTrace gTrace = nullptr;
 
 // Nearest-rank percentile of a sorted list.
 template <class T>
@@ -17,10 +18,6 @@ T Percentile(const std::vector<T>& sorted, double p) {
   size_t i = static_cast<size_t>(std::llround(p * double(sorted.size() - 1)));
   return sorted[std::min(i, sorted.size() - 1)];
 }
-
-// The first frames load the first scene and fill the caches; steady figures
-// leave them out (a run shorter than that reports every frame).
-constexpr size_t kWarmUpFrames = 30;
 
 template <class T>
 std::vector<T> Steady(const std::vector<T>& all) {
@@ -33,6 +30,8 @@ std::vector<T> Steady(const std::vector<T>& all) {
 
 void SetAllocationCounter(AllocationCounter counter) { gCounter = counter; }
 AllocationCounter allocationCounter() { return gCounter; }
+void SetAllocationTrace(AllocationTrace trace) { gTrace = trace; }
+AllocationTrace allocationTrace() { return gTrace; }
 
 void FrameStats::Add(double cpuMs, uint64_t allocations, uint64_t engineAllocations, int drawCalls, double intervalMs) {
   engineAllocs_.push_back(engineAllocations);

@@ -15,6 +15,14 @@ namespace sc::app {
 using AllocationCounter = uint64_t (*)();
 void SetAllocationCounter(AllocationCounter counter);
 AllocationCounter allocationCounter();
+// Switches the recording of allocation call stacks on in the steady frames of a
+// --frame-stats run (main.cpp, SC_ALLOC_TRACE=1); null when not asked for.
+using AllocationTrace = void (*)(bool on);
+void SetAllocationTrace(AllocationTrace trace);
+AllocationTrace allocationTrace();
+// The first frames load the first scene and fill the caches; steady figures
+// leave them out (a run shorter than twice that reports every frame).
+constexpr size_t kWarmUpFrames = 30;
 
 class FrameStats {
  public:

@@ -78,10 +78,13 @@ void World::QueueStart(Component* c) {
 }
 
 void World::RunStarts() {
-  // Components queued during this pass start next frame.
-  auto batch = std::move(startQueue);
+  // Components queued during this pass start next frame. The two lists trade
+  // places, keeping their memory.
+  std::vector<Component*>& batch = startBatch;
+  batch.swap(startQueue);
   startQueue.clear();
-  for (Component* c : batch) {
+  for (size_t i = 0; i < batch.size(); ++i) {
+    Component* c = batch[i];
     if (!c || c->destroyed_) continue;
     c->startQueued_ = false;
     if (!c->started_ && c->isActiveAndEnabled()) {
@@ -89,6 +92,7 @@ void World::RunStarts() {
       c->Start();
     }
   }
+  batch.clear();
 }
 
 void World::ActivateComponents(SceneObject& o) {
@@ -193,7 +197,14 @@ void World::DestroyObjectNow(SceneObject* o) {
 
 TaskId World::StartTask(Component* owner, Task task) {
   if (task.Done()) return 0;
-  auto rt = std::make_unique<RunningTask>();
+  std::unique_ptr<RunningTask> rt;
+  if (spareTasks.empty()) {
+    rt = std::make_unique<RunningTask>();
+  } else {
+    rt = std::move(spareTasks.back());
+    spareTasks.pop_back();
+    *rt = RunningTask{};
+  }
   rt->id = nextId++;
   rt->owner = owner;
   rt->root = task.Release();
@@ -252,13 +263,21 @@ void World::RunTasks(bool endOfFrame) {
     }
     if (due && !t.dead) ResumeOne(*tasks[i]);
   }
-  // Drop finished and stopped sequences (never one that is still executing).
-  auto it = std::remove_if(tasks.begin(), tasks.end(), [](auto& t) {
-    if (!t->dead || t->running) return false;
-    t->root.destroy();
-    return true;
-  });
-  tasks.erase(it, tasks.end());
+  // Drop finished and stopped sequences (never one that is still executing); their
+  // records are kept for the next sequences.
+  size_t kept = 0;
+  for (size_t i = 0; i < tasks.size(); ++i) {
+    if (tasks[i]->dead && !tasks[i]->running) {
+      tasks[i]->root.destroy();
+      tasks[i]->state.predicate = nullptr;
+      spareTasks.push_back(std::move(tasks[i]));
+    } else if (kept != i) {
+      tasks[kept++] = std::move(tasks[i]);
+    } else {
+      ++kept;
+    }
+  }
+  tasks.resize(kept);
 }
 
 void World::CancelInvokesOf(Component* owner) {
@@ -363,6 +382,7 @@ void Engine::Shutdown() {
   w.invokes.clear();
   w.destroys.clear();
   w.startQueue.clear();
+  w.startBatch.clear();
   w.comps.clear();
   w.compHoles = 0;
   for (auto& l : w.lists) l = UpdateList{};

@@ -2,7 +2,11 @@
 // Weak references between scene objects and components. A Ref becomes null when
 // its target is destroyed, so `if (fenceObj) ...` is the whole missing-reference
 // test and nothing is ever reached through a stale pointer.
+#include <cstddef>
 #include <memory>
+#include <new>
+
+#include "engine/core/BlockPool.h"
 
 namespace sc {
 
@@ -12,7 +16,13 @@ struct LifeToken {
 
 class Object {
  public:
-  Object() : token_(std::make_shared<LifeToken>()) {}
+  Object() : token_(std::allocate_shared<LifeToken>(PoolAllocator<LifeToken>())) {}
+  // Objects and components come and go while a level plays (shells, hit effects):
+  // their memory comes from the block pool.
+  static void* operator new(std::size_t size) { return PoolAllocate(size); }
+  static void operator delete(void* p, std::size_t size) noexcept { PoolFree(p, size); }
+  static void* operator new(std::size_t size, std::align_val_t a) { return ::operator new(size, a); }
+  static void operator delete(void* p, std::size_t, std::align_val_t a) noexcept { ::operator delete(p, a); }
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
   virtual ~Object() { token_->alive = false; }

@@ -14,8 +14,11 @@
 // A task stops when its owner's object is deactivated or the component destroyed;
 // disabling the component alone does not stop it.
 #include <coroutine>
+#include <cstddef>
 #include <functional>
 #include <memory>
+
+#include "engine/core/BlockPool.h"
 
 namespace sc {
 
@@ -33,6 +36,10 @@ struct TaskState {
 class Task {
  public:
   struct promise_type {
+    // Frames come from the block pool: a sequence started per shot or per hit
+    // reuses the frame of the last one of its size.
+    static void* operator new(std::size_t size) { return PoolAllocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { PoolFree(frame, size); }
     TaskState* state = nullptr;
     std::coroutine_handle<> continuation;
     Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/core/ScratchList.h"
 #include "engine/core/Task.h"
 
 namespace sc {
@@ -48,39 +49,6 @@ struct PendingDestroy {
   bool done = false;
 };
 
-// A scratch list for one call that may run again inside its own callbacks
-// (activation, destroys): each nesting depth reuses its own vector, so steady
-// play allocates nothing. The deque keeps outer depths' vectors in place.
-template <class T>
-class ScratchList {
- public:
-  ScratchList() {
-    auto& p = Pool();
-    if (Depth() == p.size()) p.emplace_back();
-    v_ = &p[Depth()++];
-    v_->clear();
-  }
-  ~ScratchList() {
-    v_->clear();
-    --Depth();
-  }
-  ScratchList(const ScratchList&) = delete;
-  ScratchList& operator=(const ScratchList&) = delete;
-  std::vector<T>& operator*() { return *v_; }
-  std::vector<T>* operator->() { return v_; }
-
- private:
-  static std::deque<std::vector<T>>& Pool() {
-    static std::deque<std::vector<T>> p;
-    return p;
-  }
-  static size_t& Depth() {
-    static size_t d = 0;
-    return d;
-  }
-  std::vector<T>* v_;
-};
-
 class World {
  public:
   static World& Get();
@@ -96,7 +64,9 @@ class World {
   UpdateList lists[kCallbackLists];
   uint64_t nextSeq = 1;
   std::vector<Component*> startQueue;
+  std::vector<Component*> startBatch;  // the queue RunStarts is working through
   std::vector<std::unique_ptr<RunningTask>> tasks;
+  std::vector<std::unique_ptr<RunningTask>> spareTasks;  // records of ended sequences, reused
   std::vector<DelayedCall> invokes;
   std::vector<PendingDestroy> destroys;
   std::vector<std::unique_ptr<SceneObject>> graveyard;

@@ -15,8 +15,14 @@ struct State {
   std::set<std::string, std::less<>> keys, keysDown, keysUp;
   std::map<std::string, std::string, std::less<>> held;  // physical key -> logical key it pressed
   std::map<std::string, float, std::less<>> axes, deltas;
-  std::map<std::string, bool, std::less<>> buttons;
-  std::set<std::string, std::less<>> buttonsDown, buttonsUp;
+  // On-screen buttons keep their entry once seen: pressing one again allocates
+  // nothing. Down and up are the frames they happened in.
+  struct Button {
+    bool held = false;
+    long downFrame = -1, upFrame = -1;
+  };
+  std::map<std::string, Button, std::less<>> buttons;
+  long frame = 0;  // counts EndFrame calls
   Vec2 mouse{0, 0};
   bool mouseButtons[3] = {false, false, false};
   Vec3 accel{0, 0, -1};
@@ -53,18 +59,20 @@ float Input::GetAxis(std::string_view axis) {
 
 bool Input::GetButton(std::string_view b) {
   auto& s = S();
-  if (auto it = s.buttons.find(b); it != s.buttons.end() && it->second) return true;
+  if (auto it = s.buttons.find(b); it != s.buttons.end() && it->second.held) return true;
   if (b == "Fire1") return Key("Space") || Key("LeftCtrl");
   if (b == "Jump") return Key("Space");
   return false;
 }
 bool Input::GetButtonDown(std::string_view b) {
-  if (S().buttonsDown.count(b)) return true;
+  auto& s = S();
+  if (auto it = s.buttons.find(b); it != s.buttons.end() && it->second.downFrame == s.frame) return true;
   if (b == "Fire1") return GetKeyDown("Space") || GetKeyDown("LeftCtrl");
   return false;
 }
 bool Input::GetButtonUp(std::string_view b) {
-  if (S().buttonsUp.count(b)) return true;
+  auto& s = S();
+  if (auto it = s.buttons.find(b); it != s.buttons.end() && it->second.upFrame == s.frame) return true;
   if (b == "Fire1") return GetKeyUp("Space") || GetKeyUp("LeftCtrl");
   return false;
 }
@@ -124,10 +132,12 @@ void Input::AddAxisDelta(std::string_view a, float d) {
 }
 void Input::SetButton(std::string_view b, bool down) {
   auto& s = S();
-  bool& cur = s.buttons[std::string(b)];
-  if (down && !cur) s.buttonsDown.emplace(b);
-  if (!down && cur) s.buttonsUp.emplace(b);
-  cur = down;
+  auto it = s.buttons.find(b);
+  if (it == s.buttons.end()) it = s.buttons.emplace(std::string(b), State::Button{}).first;
+  State::Button& cur = it->second;
+  if (down && !cur.held) cur.downFrame = s.frame;
+  if (!down && cur.held) cur.upFrame = s.frame;
+  cur.held = down;
 }
 void Input::SetMousePosition(Vec2 p) { S().mouse = p; }
 void Input::SetMouseButton(int b, bool down) {
@@ -143,8 +153,7 @@ void Input::EndFrame() {
   auto& s = S();
   s.keysDown.clear();
   s.keysUp.clear();
-  s.buttonsDown.clear();
-  s.buttonsUp.clear();
+  ++s.frame;
   for (auto& [axis, delta] : s.deltas) delta = 0;
   InputDevices::EndFrame();
 }

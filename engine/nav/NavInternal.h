@@ -38,6 +38,10 @@ namespace sc {
 struct NavMeshWorld::Impl {
   nav::NavMeshPtr mesh;
   nav::QueryPtr query;
+  // Path query buffers, sized once: queries run every frame (agents, guide lines).
+  std::vector<dtPolyRef> pathPolys;
+  std::vector<float> pathCorners;
+  std::vector<dtPolyRef> rayPolys;
 };
 
 }  // namespace sc

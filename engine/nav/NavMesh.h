@@ -45,6 +45,9 @@ class NavMesh {
   static void SetAreaCost(int area, float cost);
 
   static NavMeshTriangulation CalculateTriangulation();
+  // The same into `out` (emptied first; its memory is reused, for callers that
+  // ask again and again).
+  static void CalculateTriangulation(NavMeshTriangulation& out);
   // Nearest point of the mesh within maxDistance of p on the areas of the mask.
   static bool SamplePosition(const Vec3& p, NavMeshHit& hit, float maxDistance, int areaMask);
   // Path over the areas of the mask. True for a complete or partial path; corners

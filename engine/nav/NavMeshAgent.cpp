@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <type_traits>
+#include <utility>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -50,9 +51,10 @@ bool NavMeshAgent::SetDestination(const Vec3& target) {
   if (!w) return false;
   Vec3 here = transform().position() - Vec3(0, baseOffset, 0);
   if ((!onMesh_ || glm::length(transform().position() - lastWritten_) > 1e-3f) && !Place(here)) return false;
-  NavMeshPath p;
-  if (!w->CalculatePath(position_, target, areaMask, p)) return false;
-  path_ = std::move(p);
+  // The new path is found in the spare one and the two trade places, so that
+  // steering again and again reuses their memory.
+  if (!w->CalculatePath(position_, target, areaMask, sparePath_)) return false;
+  std::swap(path_, sparePath_);
   destination_ = path_.corners.back();
   corner_ = path_.corners.size() > 1 ? 1 : 0;
   hasPath_ = glm::length(destination_ - position_) > std::max(stoppingDistance, kArrive);

@@ -48,6 +48,7 @@ class NavMeshAgent : public Behaviour {
   Vec3 velocity_{0, 0, 0};
   Vec3 destination_{0, 0, 0};
   NavMeshPath path_;
+  NavMeshPath sparePath_;  // SetDestination's query buffer
   size_t corner_ = 0;
   bool hasPath_ = false;
   bool onMesh_ = false;

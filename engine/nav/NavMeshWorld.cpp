@@ -101,8 +101,16 @@ int NavMeshWorld::polygonCount() const {
 
 NavMeshTriangulation NavMeshWorld::Triangulation() const {
   NavMeshTriangulation out;
+  Triangulation(out);
+  return out;
+}
+
+void NavMeshWorld::Triangulation(NavMeshTriangulation& out) const {
+  out.vertices.clear();
+  out.indices.clear();
+  out.areas.clear();
   const dtNavMesh* m = impl_->mesh.get();
-  if (!m) return out;
+  if (!m) return;
   for (int i = 0; i < m->getMaxTiles(); ++i) {
     const dtMeshTile* tile = m->getTile(i);
     if (!tile->header) continue;
@@ -128,7 +136,6 @@ NavMeshTriangulation NavMeshWorld::Triangulation() const {
       }
     }
   }
-  return out;
 }
 
 bool NavMeshWorld::SamplePosition(const Vec3& p, NavMeshHit& hit, float maxDistance, int areaMask) const {
@@ -163,14 +170,16 @@ bool NavMeshWorld::CalculatePath(const Vec3& from, const Vec3& to, int areaMask,
   float start[3], end[3];
   if (dtStatusFailed(q.findNearestPoly(&from.x, kPathExtents, &filter, &startRef, start)) || !startRef) return false;
   if (dtStatusFailed(q.findNearestPoly(&to.x, kPathExtents, &filter, &endRef, end)) || !endRef) return false;
-  std::vector<dtPolyRef> polys(kMaxPathPolys);
+  std::vector<dtPolyRef>& polys = impl_->pathPolys;
+  polys.resize(kMaxPathPolys);
   int npolys = 0;
   dtStatus st = q.findPath(startRef, endRef, start, end, &filter, polys.data(), &npolys, kMaxPathPolys);
   if (dtStatusFailed(st) || npolys == 0) return false;
   bool partial = dtStatusDetail(st, DT_PARTIAL_RESULT) || polys[static_cast<size_t>(npolys - 1)] != endRef;
   float goal[3] = {end[0], end[1], end[2]};
   if (partial) q.closestPointOnPoly(polys[static_cast<size_t>(npolys - 1)], end, goal, nullptr);
-  std::vector<float> corners(size_t{kMaxCorners} * 3);
+  std::vector<float>& corners = impl_->pathCorners;
+  corners.resize(size_t{kMaxCorners} * 3);
   int ncorners = 0;
   if (dtStatusFailed(q.findStraightPath(start, goal, polys.data(), npolys, corners.data(), nullptr, nullptr, &ncorners,
                                         kMaxCorners)) ||
@@ -194,7 +203,8 @@ bool NavMeshWorld::Raycast(const Vec3& from, const Vec3& to, NavMeshHit& hit, in
   float start[3];
   if (dtStatusFailed(q.findNearestPoly(&from.x, kPathExtents, &filter, &startRef, start)) || !startRef) return false;
   float t = 0, normal[3] = {0, 0, 0};
-  std::vector<dtPolyRef> visited(256);
+  std::vector<dtPolyRef>& visited = impl_->rayPolys;
+  visited.resize(256);
   int nvisited = 0;
   if (dtStatusFailed(q.raycast(startRef, start, &to.x, &filter, &t, normal, visited.data(), &nvisited, 256)))
     return false;
@@ -258,8 +268,19 @@ void NavMesh::SetAreaCost(int area, float cost) {
 }
 
 NavMeshTriangulation NavMesh::CalculateTriangulation() {
-  auto* w = NavMeshWorld::Active();
-  return w ? w->Triangulation() : NavMeshTriangulation{};
+  NavMeshTriangulation out;
+  CalculateTriangulation(out);
+  return out;
+}
+
+void NavMesh::CalculateTriangulation(NavMeshTriangulation& out) {
+  if (auto* w = NavMeshWorld::Active()) {
+    w->Triangulation(out);
+  } else {
+    out.vertices.clear();
+    out.indices.clear();
+    out.areas.clear();
+  }
 }
 
 bool NavMesh::SamplePosition(const Vec3& p, NavMeshHit& hit, float maxDistance, int areaMask) {

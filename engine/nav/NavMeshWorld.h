@@ -25,6 +25,7 @@ class NavMeshWorld : public SceneSystem {
   int polygonCount() const;
 
   NavMeshTriangulation Triangulation() const;
+  void Triangulation(NavMeshTriangulation& out) const;  // refills `out`, reusing its memory
   bool SamplePosition(const Vec3& p, NavMeshHit& hit, float maxDistance, int areaMask) const;
   bool CalculatePath(const Vec3& from, const Vec3& to, int areaMask, NavMeshPath& path) const;
   bool Raycast(const Vec3& from, const Vec3& to, NavMeshHit& hit, int areaMask) const;

@@ -47,6 +47,12 @@ std::vector<Collider*> Physics::OverlapSphere(const Vec3& center, float radius, 
   return w ? w->OverlapSphere(center, radius, layerMask, hitTriggers) : std::vector<Collider*>{};
 }
 
+void Physics::OverlapSphere(const Vec3& center, float radius, std::vector<Collider*>& out, int layerMask,
+                            bool hitTriggers) {
+  out.clear();
+  if (auto* w = PhysicsWorld::Active()) w->OverlapSphere(center, radius, out, layerMask, hitTriggers);
+}
+
 void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
   if (!ValidLayer(a) || !ValidLayer(b) || GetIgnoreLayerCollision(a, b) == ignore) return;
   S().ignored[a * 32 + b] = ignore;

@@ -47,6 +47,9 @@ class Physics {
   // Colliders touching or inside the sphere, each once.
   static std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, int layerMask = Layers::AllLayers,
                                               bool hitTriggers = true);
+  // The same into `out` (emptied first, its memory reused): for a check made every frame.
+  static void OverlapSphere(const Vec3& center, float radius, std::vector<Collider*>& out,
+                            int layerMask = Layers::AllLayers, bool hitTriggers = true);
 
   // Layer collision matrix (all pairs collide by default). It applies to contacts
   // and triggers; queries use their own masks.

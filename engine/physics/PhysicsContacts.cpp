@@ -3,9 +3,9 @@
 // trigger reports three enters. Callbacks go to the enabled components of the
 // collider's object and of the body it is attached to, on both sides.
 #include <algorithm>
-#include <unordered_map>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/ScratchList.h"
 #include "engine/physics/PhysicsInternal.h"
 
 namespace sc {
@@ -46,20 +46,25 @@ bool Linked(const Ref<Collider>& c, uint64_t id) {
 }
 
 // The objects whose components hear about a collider: its own and its body's.
-std::vector<SceneObject*> Listeners(Collider& c, Rigidbody* owner) {
-  std::vector<SceneObject*> out{&c.object()};
-  if (owner && &owner->object() != &c.object()) out.push_back(&owner->object());
-  return out;
-}
+struct Listeners {
+  Listeners(Collider& c, Rigidbody* owner) : objects{&c.object(), nullptr} {
+    if (owner && &owner->object() != &c.object()) objects[count++] = &owner->object();
+  }
+  SceneObject* const* begin() const { return objects; }
+  SceneObject* const* end() const { return objects + count; }
+  SceneObject* objects[2];
+  int count = 1;
+};
 
 template <class F>
 void Notify(Collider& receiver, Rigidbody* owner, const Ref<Collider>& other, F&& call) {
   for (SceneObject* o : Listeners(receiver, owner)) {
     // A scene being torn down hears nothing: its objects are going, not leaving.
     if (o->scene().unloading()) continue;
-    std::vector<Ref<Component>> comps;
-    for (auto& c : o->components()) comps.emplace_back(c.get());
-    for (auto& c : comps) {
+    // A callback may add or remove components, or send contacts of its own.
+    ScratchList<Ref<Component>> comps;
+    for (auto& c : o->components()) comps->emplace_back(c.get());
+    for (auto& c : *comps) {
       if (!other) return;
       Component* comp = c.get();
       if (!comp || !comp->isActiveAndEnabled() || !comp->object().activeInHierarchy()) continue;
@@ -111,7 +116,44 @@ struct SweepHit : btCollisionWorld::ClosestConvexResultCallback {
 
 }  // namespace
 
-void physics::WorldImpl::SweepFastBodies(std::vector<Touch>& touches, std::unordered_map<uint64_t, size_t>& index) {
+void physics::PairIndex::Clear() {
+  std::fill(keys_.begin(), keys_.end(), 0);
+  count_ = 0;
+}
+
+size_t physics::PairIndex::Find(uint64_t key) const {
+  const size_t mask = keys_.size() - 1;
+  size_t i = static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+  while (keys_[i] != 0 && keys_[i] != key) i = (i + 1) & mask;
+  return i;
+}
+
+bool physics::PairIndex::Contains(uint64_t key) const { return !keys_.empty() && keys_[Find(key)] == key; }
+
+std::pair<size_t, bool> physics::PairIndex::TryEmplace(uint64_t key, size_t slot) {
+  if ((count_ + 1) * 2 > keys_.size()) Grow();  // at most half full: probes stay short
+  size_t i = Find(key);
+  if (keys_[i] == key) return {slots_[i], false};
+  keys_[i] = key;
+  slots_[i] = slot;
+  ++count_;
+  return {slot, true};
+}
+
+void physics::PairIndex::Grow() {
+  std::vector<uint64_t> keys = std::move(keys_);
+  std::vector<size_t> slots = std::move(slots_);
+  keys_.assign(std::max<size_t>(64, keys.size() * 2), 0);
+  slots_.assign(keys_.size(), 0);
+  for (size_t i = 0; i < keys.size(); ++i)
+    if (keys[i] != 0) {
+      size_t at = Find(keys[i]);
+      keys_[at] = keys[i];
+      slots_[at] = slots[i];
+    }
+}
+
+void physics::WorldImpl::SweepFastBodies(std::vector<Touch>& touches) {
   for (auto& ep : bodies) {
     Entry& e = *ep;
     if (!e.sweep) continue;
@@ -130,7 +172,7 @@ void physics::WorldImpl::SweepFastBodies(std::vector<Touch>& touches, std::unord
       ColliderLink* la = swap ? cb.hit : self;
       ColliderLink* lb = swap ? self : cb.hit;
       uint64_t key = (la->id << 32) ^ lb->id;
-      if (index.count(key)) continue;  // already touching
+      if (touchIndex.Contains(key)) continue;  // already touching
       Touch t;
       t.pair = {la->id, lb->id, la, lb, false};
       ContactPoint cp;
@@ -142,15 +184,18 @@ void physics::WorldImpl::SweepFastBodies(std::vector<Touch>& touches, std::unord
       Vec3 moverVelocity = FromBt(e.sweepTo.getOrigin() - e.sweepFrom.getOrigin()) / std::max(lastStep, 1e-4f);
       Vec3 otherVelocity = other ? PointVelocity(*other, cb.m_hitPointWorld) : Vec3(0);
       t.relativeVelocity = swap ? moverVelocity - otherVelocity : otherVelocity - moverVelocity;
-      index.emplace(key, touches.size());
-      touches.push_back(std::move(t));
+      touchIndex.TryEmplace(key, touches.size());
+      touches.push_back(t);
     }
   }
 }
 
 void physics::WorldImpl::ScanContactsAndDispatch() {
-  std::vector<Touch> touches;
-  std::unordered_map<uint64_t, size_t> index;  // pair key -> touches slot
+  // The touches stay in use while the callbacks run, which may remove colliders
+  // but never step the world.
+  ScratchList<Touch> touchList;
+  std::vector<Touch>& touches = *touchList;
+  touchIndex.Clear();
   const int manifolds = dispatcher.getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -173,17 +218,17 @@ void physics::WorldImpl::ScanContactsAndDispatch() {
       ColliderLink* lb = swap ? l0 : l1;
       // Ids are small counters; two of them fit one key.
       uint64_t key = (la->id << 32) ^ lb->id;
-      auto [it, added] = index.try_emplace(key, touches.size());
+      auto [slot, added] = touchIndex.TryEmplace(key, touches.size());
       if (added) {
         Touch t;
         t.pair = {la->id, lb->id, la, lb, trigger};
         const Entry* ea = swap ? e1 : e0;
         const Entry* eb = swap ? e0 : e1;
         t.relativeVelocity = PointVelocity(*eb, p.getPositionWorldOnB()) - PointVelocity(*ea, p.getPositionWorldOnB());
-        touches.push_back(std::move(t));
+        touches.push_back(t);
       }
-      Touch& t = touches[it->second];
-      if (!trigger && t.contacts.size() < 4) {
+      Touch& t = touches[slot];
+      if (!trigger && !t.contacts.full()) {
         ContactPoint cp;
         cp.point = FromBt((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f);
         // Bullet's normal points from body 1 towards body 0.
@@ -194,12 +239,14 @@ void physics::WorldImpl::ScanContactsAndDispatch() {
       }
     }
   }
-  SweepFastBodies(touches, index);
+  SweepFastBodies(touches);
   std::sort(touches.begin(), touches.end(), [](const Touch& x, const Touch& y) { return x.pair < y.pair; });
 
   // Compare with the last step.
-  std::vector<Event> events;
-  std::vector<Pair> next;
+  ScratchList<Event> eventList;
+  std::vector<Event>& events = *eventList;
+  std::vector<Pair>& next = nextPairs;
+  next.clear();
   next.reserve(touches.size());
   size_t i = 0, j = 0;
   auto event = [&](EventKind k, const Pair& p, size_t touch) {
@@ -225,7 +272,7 @@ void physics::WorldImpl::ScanContactsAndDispatch() {
       ++j;
     }
   }
-  pairs = std::move(next);
+  pairs.swap(next);
 
   for (const Event& ev : events) {
     // An earlier callback may have removed either collider; its exits were sent then.
@@ -269,7 +316,8 @@ void physics::WorldImpl::Announce(uint64_t a, uint64_t b) {
 }
 
 void physics::WorldImpl::ReportRemoval(ColliderLink& l, bool notify) {
-  std::vector<Pair> gone;
+  ScratchList<Pair> goneList;
+  std::vector<Pair>& gone = *goneList;
   auto it = std::remove_if(pairs.begin(), pairs.end(), [&](const Pair& p) {
     if (p.la != &l && p.lb != &l) return false;
     gone.push_back(p);

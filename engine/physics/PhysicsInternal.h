@@ -18,7 +18,7 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/PhysicsWorld.h"
@@ -115,8 +115,25 @@ struct ContactPair {
 // A pair found touching in this step, with its contacts.
 struct Touch {
   ContactPair pair;
-  std::vector<ContactPoint> contacts;  // seen from pair.a: normals point from b towards a
-  Vec3 relativeVelocity{0, 0, 0};      // b's velocity minus a's
+  ContactList contacts;            // seen from pair.a: normals point from b towards a
+  Vec3 relativeVelocity{0, 0, 0};  // b's velocity minus a's
+};
+
+// Pair key -> touch slot for one contact scan: open addressing in a table kept
+// between steps, so a scan allocates only when it meets more pairs than ever.
+class PairIndex {
+ public:
+  void Clear();
+  // The slot stored under `key` (nonzero), or `slot` stored now (second: added).
+  std::pair<size_t, bool> TryEmplace(uint64_t key, size_t slot);
+  bool Contains(uint64_t key) const;
+
+ private:
+  size_t Find(uint64_t key) const;  // its position, or the empty one it would take
+  void Grow();
+  std::vector<uint64_t> keys_;  // 0: empty
+  std::vector<size_t> slots_;
+  size_t count_ = 0;
 };
 
 struct WorldImpl {
@@ -141,6 +158,8 @@ struct WorldImpl {
   // Touching collider pairs of the last step, sorted.
   using Pair = ContactPair;
   std::vector<Pair> pairs;
+  std::vector<Pair> nextPairs;  // the scan's list, swapped with `pairs` (keeps both buffers)
+  PairIndex touchIndex;         // the scan's pair keys (never used inside a callback)
   float lastStep = 0.02f;
 
   // Private state of the components.
@@ -169,7 +188,7 @@ struct WorldImpl {
 
   // Contacts and events (PhysicsContacts.cpp).
   void ScanContactsAndDispatch();
-  void SweepFastBodies(std::vector<Touch>& touches, std::unordered_map<uint64_t, size_t>& index);
+  void SweepFastBodies(std::vector<Touch>& touches);
   void ReportRemoval(ColliderLink& l, bool notify);
   void Announce(uint64_t a, uint64_t b);
 

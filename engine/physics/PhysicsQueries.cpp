@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/ScratchList.h"
 #include "engine/physics/PhysicsInternal.h"
 
 namespace sc {
@@ -142,12 +143,12 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vec3& origin, const Vec3&
 
 namespace {
 struct OverlapCollector : btCollisionWorld::ContactResultCallback {
-  OverlapCollector(const btCollisionObject* probe, int mask, bool triggers)
-      : probe(probe), mask(mask), triggers(triggers) {}
+  OverlapCollector(const btCollisionObject* probe, int mask, bool triggers, std::vector<ColliderLink*>& found)
+      : probe(probe), mask(mask), triggers(triggers), found(found) {}
   const btCollisionObject* probe;
   int mask;
   bool triggers;
-  std::vector<ColliderLink*> found;
+  std::vector<ColliderLink*>& found;
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     return EntryAccepted(physics::EntryOf(static_cast<btCollisionObject*>(proxy->m_clientObject)), triggers);
   }
@@ -165,17 +166,24 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& center, float radius, int layerMask, bool hitTriggers) {
   std::vector<Collider*> out;
-  if (!(radius > 0) || !std::isfinite(radius) || !std::isfinite(center.x + center.y + center.z)) return out;
+  OverlapSphere(center, radius, out, layerMask, hitTriggers);
+  return out;
+}
+
+void PhysicsWorld::OverlapSphere(const Vec3& center, float radius, std::vector<Collider*>& out, int layerMask,
+                                 bool hitTriggers) {
+  out.clear();
+  if (!(radius > 0) || !std::isfinite(radius) || !std::isfinite(center.x + center.y + center.z)) return;
   impl_->SyncFrame();
   btSphereShape sphere(radius);
   btCollisionObject probe;
   probe.setCollisionShape(&sphere);
   probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
-  OverlapCollector cb(&probe, layerMask, hitTriggers);
+  ScratchList<ColliderLink*> found;
+  OverlapCollector cb(&probe, layerMask, hitTriggers, *found);
   impl_->world.contactTest(&probe, cb);
-  std::sort(cb.found.begin(), cb.found.end(), [](auto* a, auto* b) { return a->id < b->id; });
-  for (ColliderLink* l : cb.found) out.push_back(l->collider);
-  return out;
+  std::sort(found->begin(), found->end(), [](auto* a, auto* b) { return a->id < b->id; });
+  for (ColliderLink* l : *found) out.push_back(l->collider);
 }
 
 }  // namespace sc

@@ -47,6 +47,7 @@ class PhysicsWorld : public SceneSystem {
   std::vector<RaycastHit> RaycastAll(const Vec3& origin, const Vec3& dir, float maxDistance, int layerMask,
                                      bool hitTriggers);
   std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, int layerMask, bool hitTriggers);
+  void OverlapSphere(const Vec3& center, float radius, std::vector<Collider*>& out, int layerMask, bool hitTriggers);
   void SyncTransforms();
 
   // Counters for tests and benchmarks.

@@ -61,6 +61,13 @@ void ParticleSystem::SpawnOne(const Vec3& origin, const Quat& rot, const Color* 
   const float scale = std::clamp(RenderQuality::Get().particleScale, 0.0f, 1.0f);
   const int cap = scale < 1 ? std::max(1, static_cast<int>(float(maxParticles) * scale)) : maxParticles;
   if (static_cast<int>(particles_.size()) >= std::max(0, cap)) return;
+  if (particles_.capacity() == 0) {
+    // Room for what the system keeps alive at once (a burst and what the rate
+    // adds over a particle's longest life) in one go, not grown particle by particle.
+    float longest = lifetime * (1 + std::max(0.0f, lifetimeJitter));
+    float expected = float(std::max(0, burstCount)) + std::max(0.0f, emissionRate) * longest + 1;
+    particles_.reserve(static_cast<size_t>(std::clamp(expected, 1.0f, float(std::max(1, cap)))));
+  }
   Particle p;
   // A direction inside the cone around forward: uniform over the cap's area.
   float cosMax = std::cos(std::clamp(coneAngle, 0.0f, 180.0f) * math::Deg2Rad);

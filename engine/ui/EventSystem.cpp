@@ -1,7 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
-#include <map>
+#include <deque>
 
 #include "engine/core/Engine.h"
 #include "engine/input/InputDevices.h"
@@ -13,8 +13,54 @@ struct PointerState {
   PointerEventData data;
   bool down = false;
 };
-std::map<int, PointerState>& Pointers() {
-  static std::map<int, PointerState> p;
+// The pointers pressed and not yet released, by id. A released pointer's entry
+// waits for the next press, so tapping allocates nothing; entries never move
+// (a deque), so a handler may press another pointer while one is being handled.
+class PointerTable {
+ public:
+  PointerState* Find(int id) {
+    for (auto& e : entries_)
+      if (e.used && e.id == id) return &e.state;
+    return nullptr;
+  }
+  PointerState& Take(int id) {
+    if (PointerState* s = Find(id)) return *s;
+    Entry* free = nullptr;
+    for (auto& e : entries_)
+      if (!e.used) {
+        free = &e;
+        break;
+      }
+    if (!free) free = &entries_.emplace_back();
+    free->used = true;
+    free->id = id;
+    return free->state;
+  }
+  void Release(int id) {
+    for (auto& e : entries_)
+      if (e.used && e.id == id) {
+        e.used = false;
+        e.state = PointerState{};  // drops its references
+      }
+  }
+  int Count() const {
+    int n = 0;
+    for (auto& e : entries_) n += e.used ? 1 : 0;
+    return n;
+  }
+  void Clear() { entries_.clear(); }
+
+ private:
+  struct Entry {
+    int id = 0;
+    bool used = false;
+    PointerState state;
+  };
+  std::deque<Entry> entries_;
+};
+
+PointerTable& Pointers() {
+  static PointerTable p;
   return p;
 }
 
@@ -82,7 +128,9 @@ void EventSystem::DrawList(std::vector<Graphic*>& out) {
 }
 
 SceneObject* EventSystem::RaycastTop(Vec2 p) {
-  auto list = DrawList();
+  // Kept between calls, as the draw list's own; nothing below calls back out.
+  static std::vector<Graphic*> list;
+  DrawList(list);
   for (auto it = list.rbegin(); it != list.rend(); ++it) {
     Graphic* g = *it;
     if (!g->raycastTarget) continue;
@@ -97,7 +145,7 @@ SceneObject* EventSystem::RaycastTop(Vec2 p) {
 
 void EventSystem::PointerDown(int id, Vec2 p) {
   InputDevices::Used(InputDevice::Touch);  // the next touch brings the on-screen controls back
-  auto& st = Pointers()[id];
+  auto& st = Pointers().Take(id);
   st = PointerState{};
   st.down = true;
   auto& e = st.data;
@@ -120,9 +168,9 @@ void EventSystem::PointerDown(int id, Vec2 p) {
 }
 
 void EventSystem::PointerMove(int id, Vec2 p) {
-  auto it = Pointers().find(id);
-  if (it == Pointers().end() || !it->second.down) return;
-  auto& e = it->second.data;
+  PointerState* st = Pointers().Find(id);
+  if (!st || !st->down) return;
+  auto& e = st->data;
   e.delta = p - e.position;
   e.position = p;
   if (!e.pointerDrag) return;
@@ -139,12 +187,12 @@ void EventSystem::PointerMove(int id, Vec2 p) {
 }
 
 void EventSystem::PointerUp(int id, Vec2 p) {
-  auto it = Pointers().find(id);
-  if (it == Pointers().end() || !it->second.down) return;
+  PointerState* st = Pointers().Find(id);
+  if (!st || !st->down) return;
   PointerMove(id, p);
-  auto& e = it->second.data;
+  auto& e = st->data;
   e.position = p;
-  it->second.down = false;
+  st->down = false;
   SceneObject* press = e.pointerPress.get();
   Send<IPointerUpHandler>(press, [&](auto& h) { h.OnPointerUp(e); });
   // A click needs the release over the object that took the press.
@@ -153,28 +201,28 @@ void EventSystem::PointerUp(int id, Vec2 p) {
   SceneObject* clickObj = HandlerObject(hit, &click);
   if (press && clickObj == press && click) click->OnPointerClick(e);
   if (e.dragging) Send<IEndDragHandler>(e.pointerDrag.get(), [&](auto& h) { h.OnEndDrag(e); });
-  Pointers().erase(id);
+  Pointers().Release(id);
 }
 
 bool EventSystem::IsPointerOverUI(int id) {
-  auto it = Pointers().find(id);
-  return it != Pointers().end() && it->second.data.hit;
+  PointerState* st = Pointers().Find(id);
+  return st && st->data.hit;
 }
 
 bool EventSystem::IsPointerDown(int id) {
-  auto it = Pointers().find(id);
-  return it != Pointers().end() && it->second.down;
+  PointerState* st = Pointers().Find(id);
+  return st && st->down;
 }
 
 bool EventSystem::PointerPosition(int id, Vec2& out) {
-  auto it = Pointers().find(id);
-  if (it == Pointers().end() || !it->second.down) return false;
-  out = it->second.data.position;
+  PointerState* st = Pointers().Find(id);
+  if (!st || !st->down) return false;
+  out = st->data.position;
   return true;
 }
 
-int EventSystem::activePointers() { return static_cast<int>(Pointers().size()); }
+int EventSystem::activePointers() { return Pointers().Count(); }
 
-void EventSystem::Reset() { Pointers().clear(); }
+void EventSystem::Reset() { Pointers().Clear(); }
 
 }  // namespace sc

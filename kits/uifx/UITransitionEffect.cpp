@@ -30,7 +30,10 @@ void UITransitionEffect::Apply() {
     g->alpha = groupWritten_ = groupBase_ * f;
     return;
   }
-  auto graphics = object().GetComponents<Graphic>();
+  // Applied every frame of a transition: the list is kept between calls.
+  std::vector<Graphic*>& graphics = graphics_;
+  graphics.clear();
+  object().GetComponents<Graphic>(graphics);
   if (graphics.size() != graphicBase_.size()) TakeBase();
   for (size_t i = 0; i < graphics.size(); ++i) {
     float& base = graphicBase_[i];

@@ -26,7 +26,8 @@ class UITransitionEffect : public Behaviour {
   void TakeBase();
   float groupBase_ = 1;
   std::vector<float> graphicBase_;
-  std::vector<float> written_;  // what Apply last wrote, to notice outside changes
+  std::vector<float> written_;      // what Apply last wrote, to notice outside changes
+  std::vector<Graphic*> graphics_;  // Apply's list of this object's graphics
   float groupWritten_ = -1;
 };
 

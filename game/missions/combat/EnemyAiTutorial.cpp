@@ -39,7 +39,8 @@ void EnemyAiTutorial::Update() {
 }
 
 bool EnemyAiTutorial::DetectEnemy() {
-  for (Collider* c : Physics::OverlapSphere(transform().position(), sightRange, whatIsPlayer)) {
+  Physics::OverlapSphere(transform().position(), sightRange, seen_, whatIsPlayer);
+  for (Collider* c : seen_) {
     // The player's colliders sit on parts of the vehicle: its topmost object
     // carries the tag.
     if (c->transform().root().object().CompareTag("Player")) {

@@ -3,6 +3,8 @@
 // player comes within sightRange, then stands, faces the player and fires every
 // timeBetweenAttacks seconds for the rest of its life (there is no way back).
 // While it roams the tank-track scroll object of the gameplay scene is shown.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -55,6 +57,7 @@ class EnemyAiTutorial : public Behaviour {
   void AttackPlayer();
   void ResetAttack() { alreadyAttacked = false; }
   void DestroyEnemy();
+  std::vector<Collider*> seen_;  // DetectEnemy's query, kept from frame to frame
 };
 
 }  // namespace sc

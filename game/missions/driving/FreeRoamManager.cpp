@@ -42,7 +42,8 @@ void FreeRoamManager::Update() {
 void FreeRoamManager::SpawnCoin() {
   if (!isCoinSpawned) {
     if (!coinPref) return;
-    NavMeshTriangulation tri = NavMesh::CalculateTriangulation();
+    NavMesh::CalculateTriangulation(triangulation_);
+    const NavMeshTriangulation& tri = triangulation_;
     if (tri.vertices.empty()) return;
     Vec3 random = tri.vertices[static_cast<size_t>(Random::Range(0, static_cast<int>(tri.vertices.size())))];
     // The coin area and the area after it (the roads).

@@ -13,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/nav/NavMeshTypes.h"
 #include "engine/render/LineRenderer.h"
 
 namespace sc {
@@ -44,6 +45,7 @@ class FreeRoamManager : public Behaviour {
  private:
   Task DrawPath();
   void PlaceLine(const std::vector<Vec3>& corners);
+  NavMeshTriangulation triangulation_;  // where a coin may go; refilled at each spawn
 };
 
 }  // namespace sc

@@ -154,6 +154,53 @@ TEST_F(TaskTest, InvokeKeepsTimeWhileInactiveAndDiesWithTheComponent) {
   EXPECT_EQ(calls, 4);
 }
 
+// Ended sequences leave their records and frames to the next ones: a new
+// sequence starts clean, and stopping by an old id never reaches a new one.
+TEST_F(TaskTest, SequencesOneAfterAnotherStartClean) {
+  TaskId first = r->StartCoroutine(r->Scaled(0.05f));
+  StepSeconds(0.1f);
+  ASSERT_EQ(r->log, (std::vector<std::string>{"scaled"}));
+  r->flag = false;
+  TaskId second = r->StartCoroutine(r->Main());
+  EXPECT_NE(second, first);
+  r->StopCoroutine(first);  // already ended: nothing else stops
+  StepSeconds(0.6f);
+  EXPECT_EQ(r->log.back(), "after-child");
+  Step(2);
+  EXPECT_EQ(r->log.back(), "after-child") << "the wait on the flag holds";
+  r->flag = true;
+  Step();
+  EXPECT_EQ(r->log.back(), "end-of-frame");
+  r->log.clear();
+  for (int i = 0; i < 5; ++i) r->StartCoroutine(r->Scaled(0.05f));
+  StepSeconds(0.1f);
+  EXPECT_EQ(r->log.size(), 5u);
+}
+
+// Sanitizer builds give every frame its own heap block (BlockPool.cpp).
+#if defined(__SANITIZE_ADDRESS__)
+#define SC_TASK_FRAMES_POOLED 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SC_TASK_FRAMES_POOLED 0
+#endif
+#endif
+#ifndef SC_TASK_FRAMES_POOLED
+#define SC_TASK_FRAMES_POOLED 1
+#endif
+
+#if SC_TASK_FRAMES_POOLED
+TEST_F(TaskTest, AnEndedSequencesFrameIsReused) {
+  Task a = r->Scaled(0.05f);
+  void* frame = a.handle().address();
+  r->StartCoroutine(std::move(a));
+  StepSeconds(0.1f);
+  ASSERT_EQ(r->log.size(), 1u);
+  Task b = r->Scaled(0.05f);
+  EXPECT_EQ(b.handle().address(), frame);
+}
+#endif
+
 TEST(TimeTest, FrameDeltaIsClampedAndScaled) {
   Engine::Reset();
   Time::SetTimeScale(0.5f);

@@ -35,5 +35,40 @@ TEST_F(InputTest, AxisDeltasSumWithinAFrameAndEndWithIt) {
   EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 0.5f);
 }
 
+// On-screen buttons: down and up hold for the frame they happened in, and a
+// button pressed again later (its entry kept) reports afresh.
+TEST_F(InputTest, ButtonDownAndUpLastTheirFrame) {
+  struct Case {
+    const char* what;
+    bool held, down, up;
+  };
+  auto expect = [](const Case& c) {
+    EXPECT_EQ(Input::GetButton("Fire2"), c.held) << c.what;
+    EXPECT_EQ(Input::GetButtonDown("Fire2"), c.down) << c.what;
+    EXPECT_EQ(Input::GetButtonUp("Fire2"), c.up) << c.what;
+  };
+  expect({"never pressed", false, false, false});
+  Input::SetButton("Fire2", true);
+  expect({"pressed", true, true, false});
+  Input::SetButton("Fire2", true);
+  expect({"pressed twice in a frame", true, true, false});
+  Input::EndFrame();
+  expect({"held on", true, false, false});
+  Input::SetButton("Fire2", false);
+  expect({"released", false, false, true});
+  Input::EndFrame();
+  expect({"after the release", false, false, false});
+  Input::SetButton("Fire2", true);
+  Input::SetButton("Fire2", false);
+  expect({"tapped within a frame", false, true, true});
+  Input::EndFrame();
+  expect({"after the tap", false, false, false});
+  Input::SetButton("Fire2", true);
+  expect({"pressed again", true, true, false});
+  EXPECT_FALSE(Input::GetButtonDown("Jump"));
+  Input::Reset();
+  expect({"after a reset", false, false, false});
+}
+
 }  // namespace
 }  // namespace sc

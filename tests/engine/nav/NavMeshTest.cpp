@@ -153,6 +153,13 @@ TEST_F(NavMeshTest, TriangulationCoversTheAreas) {
     EXPECT_NE(a, NavAreas::NotWalkable);
   }
   EXPECT_TRUE(road && ground);
+  // Asked again into the same lists: the same triangles, not twice as many.
+  NavMeshTriangulation again;
+  NavMesh::CalculateTriangulation(again);
+  NavMesh::CalculateTriangulation(again);
+  EXPECT_EQ(again.vertices.size(), tri.vertices.size());
+  EXPECT_EQ(again.indices, tri.indices);
+  EXPECT_EQ(again.areas, tri.areas);
   for (int i : tri.indices) ASSERT_LT(static_cast<size_t>(i), tri.vertices.size());
   for (const Vec3& v : tri.vertices) {
     EXPECT_LE(std::fabs(v.x), 20.01f);
@@ -171,6 +178,11 @@ TEST_F(NavMeshTest, QueriesWithoutAMeshFindNothing) {
   EXPECT_FALSE(NavMesh::CalculatePath({0, 0, 0}, {1, 0, 0}, NavAreas::AllAreas, path));
   EXPECT_TRUE(path.corners.empty());
   EXPECT_TRUE(NavMesh::CalculateTriangulation().vertices.empty());
+  NavMeshTriangulation stale;
+  stale.vertices.push_back({1, 2, 3});
+  stale.indices.push_back(0);
+  NavMesh::CalculateTriangulation(stale);
+  EXPECT_TRUE(stale.vertices.empty() && stale.indices.empty() && stale.areas.empty());
   // Nothing walkable: the bake says so and the scene still has no mesh.
   EXPECT_FALSE(NavMesh::BakeFromSources(scene(), {{Block({0, 0, 0}, {1, 1, 1}), Mat4(1), NavAreas::NotWalkable}}));
   EXPECT_TRUE(Log::Contains("navmesh bake"));

@@ -1,6 +1,9 @@
 // Ray casts and sphere overlaps.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "engine/core/Mesh.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
 
@@ -163,6 +166,20 @@ TEST_F(PhysicsQueryTest, OverlapSphereFindsAChildColliderAndItsRoot) {
   EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0}, 5, Layers::Mask(Layers::Enemy)).empty());
   EXPECT_TRUE(Physics::OverlapSphere({15, 0, 0}, 5).empty());
   EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0}, 0).empty());
+
+  // The list-filling form answers the same and never keeps an earlier answer.
+  std::vector<Collider*> out;
+  Physics::OverlapSphere({0, 0, 0}, 5, out);
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(&out[0]->object(), tank);
+  Physics::OverlapSphere({0, 1, 2.5f}, 0.5f, out);
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(&out[0]->object(), barrel);
+  Physics::OverlapSphere({15, 0, 0}, 5, out);
+  EXPECT_TRUE(out.empty());
+  out.push_back(nullptr);
+  Physics::OverlapSphere({0, 0, 0}, NAN, out);
+  EXPECT_TRUE(out.empty());
 }
 
 TEST_F(PhysicsQueryTest, OverlapSphereTriggersOnRequestOnly) {

@@ -1,6 +1,9 @@
 // Rigid bodies: gravity, kinematic bodies, freezes, moves, contacts and compounds.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "tests/engine/physics/PhysicsTestSupport.h"
 
 namespace sc::test {
@@ -32,6 +35,26 @@ TEST_F(RigidbodyTest, RestsOnTheFloorAndReportsOneCollision) {
   EXPECT_NEAR(c.contacts[0].normal.y, 1.0f, 1e-3f);  // from the floor towards the crate
   EXPECT_NEAR(c.contacts[0].point.y, 0.0f, 0.05f);
   EXPECT_GT(c.relativeVelocity.y, 4.0f);  // the floor rushes up at the crate
+}
+
+// More touching pairs than the contact scan's first table holds: every crate
+// still hears its landing once (no pair lost or reported again as the table grows
+// and the lists trade places step after step), with at most four points.
+TEST_F(RigidbodyTest, ManyRestingCratesEachReportOneLanding) {
+  Floor();
+  std::vector<PhysicsRecorder*> logs;
+  for (int i = 0; i < 48; ++i) {
+    Rigidbody* rb = Crate("Crate" + std::to_string(i), {float(i % 8) * 3 - 12, 1.0f + float(i % 3), float(i / 8) * 3});
+    logs.push_back(rb->object().AddComponent<PhysicsRecorder>());
+  }
+  StepSeconds(3, 0.02f);
+  for (PhysicsRecorder* log : logs) {
+    ASSERT_EQ(log->Count("collision", "Floor"), 1) << log->object().name();
+    const Collision& c = log->collisions.front();
+    EXPECT_GE(c.contactCount(), 1);
+    EXPECT_LE(c.contactCount(), 4);
+    EXPECT_EQ(c.contacts[0].otherCollider, c.collider);
+  }
 }
 
 TEST_F(RigidbodyTest, BothSidesOfACollisionHearIt) {

@@ -79,6 +79,27 @@ TEST_F(EventSystemTest, TwoFingersAreIndependentPointers) {
   EXPECT_EQ(a, 0);
   EventSystem::PointerUp(0, {560, 540});
   EXPECT_EQ(a, 1);
+  EXPECT_EQ(EventSystem::activePointers(), 0);
+  EXPECT_FALSE(EventSystem::IsPointerDown(0));
+  EXPECT_FALSE(EventSystem::IsPointerOverUI(1));
+
+  // Released pointers come back under other ids: each is its own pointer again,
+  // and a release of one never touches another that is still down.
+  EventSystem::PointerDown(7, {1360, 540});
+  EventSystem::PointerDown(0, {560, 540});
+  EXPECT_EQ(EventSystem::activePointers(), 2);
+  EXPECT_TRUE(EventSystem::IsPointerOverUI(7));
+  EventSystem::PointerUp(1, {1360, 540});  // never pressed: nothing happens
+  EventSystem::PointerUp(0, {560, 540});
+  EXPECT_EQ(a, 2);
+  EXPECT_EQ(c, 1);
+  EXPECT_TRUE(EventSystem::IsPointerDown(7));
+  Vec2 at;
+  ASSERT_TRUE(EventSystem::PointerPosition(7, at));
+  EXPECT_EQ(at, Vec2(1360, 540));
+  EventSystem::PointerUp(7, {1360, 540});
+  EXPECT_EQ(c, 2);
+  EXPECT_EQ(EventSystem::activePointers(), 0);
 }
 
 TEST_F(EventSystemTest, LayoutScalesFromTheReferenceResolution) {
