@@ -15,6 +15,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/TextScale.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/UiMesh.h"
 
 namespace sc::gl {
 namespace {
@@ -424,6 +425,11 @@ void UiRenderer::DrawGraphic(Graphic& g) {
   if (clip.width <= 0 || clip.height <= 0) return;
   SetClip(&clip);
 
+  if (auto* mesh = dynamic_cast<UiMesh*>(&g)) {
+    // Flat triangles in the batch with the images: no draw call of its own.
+    AppendMesh(verts_, *mesh, r, scale, color, atlas_->whiteUv());
+    return;
+  }
   std::string sprite;
   auto* img = dynamic_cast<Image*>(&g);
   if (img) sprite = img->sprite;

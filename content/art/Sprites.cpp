@@ -284,6 +284,21 @@ const std::vector<std::pair<const char*, PaintFn>>& Table() {
        [](Painter& p) {
          p.Fill(Box({0, 0}, {1.0f, 1.0f}), W);
        }},
+      // The driving map's markers: told apart by shape as well as by colour,
+      // each with a dark rim that reads on the roads and the route.
+      {"map_diamond",
+       [](Painter& p) {
+         p.FillOutlined(Polygon({{0, 0.92f}, {0.92f, 0}, {0, -0.92f}, {-0.92f, 0}}), W, Shadow.WithAlpha(0.9f), 0.16f);
+       }},
+      {"map_square",
+       [](Painter& p) {
+         p.FillOutlined(Box({0, 0}, {0.7f, 0.7f}, 0.08f), W, Shadow.WithAlpha(0.9f), 0.18f);
+       }},
+      {"map_chequer",
+       [](Painter& p) {
+         p.FillOutlined(Box({0, 0}, {0.72f, 0.72f}), W, Shadow.WithAlpha(0.9f), 0.14f);
+         p.Fill(Union(Box({-0.3f, 0.3f}, {0.3f, 0.3f}), Box({0.3f, -0.3f}, {0.3f, 0.3f})), Color::Hex(0x1C1C1C));
+       }},
   };
   return t;
 }

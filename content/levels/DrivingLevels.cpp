@@ -14,6 +14,7 @@
 #include "content/levels/DrivingMissionParts.h"
 #include "content/levels/Levels.h"
 #include "content/scenes/DrivingHud.h"
+#include "content/scenes/InGameMinimap.h"
 #include "content/sound/SoundBank.h"
 #include "content/sound/VehicleEngine.h"
 #include "engine/audio/Audio.h"
@@ -32,6 +33,7 @@
 #include "game/missions/driving/ShowObjective.h"
 #include "game/missions/driving/TimelineSelector.h"
 #include "game/missions/driving/VehiclePositionDisplay.h"
+#include "game/ui/ingame/DrivingRoute.h"
 #include "game/ui/ingame/InGameUIManager.h"
 #include "kits/cutscene/CutsceneDirector.h"
 #include "kits/vehicle/CarController.h"
@@ -95,10 +97,11 @@ SceneObject* FinishPad(Scene& s, Transform* parent, const std::string& name, con
   return zone;
 }
 
-void BuildDelivery(Scene& s, SceneObject& level, const DrivingLevelData& d, const DrivingSceneParts& parts) {
+void BuildDelivery(Scene& s, SceneObject& level, const DrivingLevelData& d, const DrivingSceneParts& parts,
+                   DrivingRoute& mapRoute) {
   const DrivingMissionData& m = d.mission;
   Transform* lt = &level.transform();
-  BuildCheckpoints(s, lt, m.checkpoints);
+  mapRoute.checkpoints = BuildCheckpoints(s, lt, m.checkpoints);
   for (size_t i = 0; i < m.gates.size(); ++i) BuildGate(s, lt, m.gates[i], int(i) + 1);
   for (size_t i = 0; i < m.flybys.size(); ++i) BuildFlyBy(s, lt, m.flybys[i], int(i) + 1);
   for (size_t i = 0; i < m.slowMotionZones.size(); ++i) BuildSlowMotion(s, lt, m.slowMotionZones[i], int(i) + 1);
@@ -115,7 +118,7 @@ void BuildDelivery(Scene& s, SceneObject& level, const DrivingLevelData& d, cons
 }
 
 void BuildRace(Scene& s, SceneObject& level, SceneObject& car, const DrivingLevelData& d,
-               const DrivingSceneParts& parts) {
+               const DrivingSceneParts& parts, DrivingRoute& mapRoute) {
   const DrivingMissionData& m = d.mission;
   Transform* lt = &level.transform();
   // The opponents drive the lap, through the line and on a little past it (a
@@ -133,6 +136,7 @@ void BuildRace(Scene& s, SceneObject& level, SceneObject& car, const DrivingLeve
   SceneObject* grid = s.CreateObject("Opponents", lt);
   std::vector<SceneObject*> opponents;
   for (const OpponentData& o : m.opponents) opponents.push_back(BuildOpponent(s, &grid->transform(), o, waypoints));
+  for (SceneObject* o : opponents) mapRoute.opponents.push_back(o);
   AddCelebration(s, car);
 
   Transform* route = MakeRoute(s, lt, m.raceWaypoints);
@@ -164,9 +168,11 @@ void BuildRace(Scene& s, SceneObject& level, SceneObject& car, const DrivingLeve
   }
 }
 
-void BuildFreeRoam(Scene& s, SceneObject& level, const DrivingLevelData& d, const DrivingSceneParts& parts) {
+void BuildFreeRoam(Scene& s, SceneObject& level, const DrivingLevelData& d, const DrivingSceneParts& parts,
+                   DrivingRoute& mapRoute) {
   SceneObject* holder = s.CreateObject("FreeRoam", &level.transform());
   auto* roam = holder->AddComponent<FreeRoamManager>();
+  mapRoute.freeRoam = roam;
   roam->coinPref = FreeRoamCoinTemplate();
   roam->distanceToSpawn = d.mission.coinSearchRadius;
   if (parts.ui) roam->inputButtons = parts.ui->vehicleControlsPanel;
@@ -323,12 +329,14 @@ SceneObject* BuildDrivingLevel(Scene& s, Transform* parent, const DrivingLevelDa
   if (parts.gm) parts.gm->player = car;
   ClearTheWay(s, RouteLine(data));
 
+  // The way along the roads the HUD's map and wrong-way warning read.
+  DrivingRoute& mapRoute = *BuildDrivingRoute(*level, data);
   if (m.kind == "race")
-    BuildRace(s, *level, *car, data, parts);
+    BuildRace(s, *level, *car, data, parts, mapRoute);
   else if (m.kind == "freeroam")
-    BuildFreeRoam(s, *level, data, parts);
+    BuildFreeRoam(s, *level, data, parts, mapRoute);
   else
-    BuildDelivery(s, *level, data, parts);
+    BuildDelivery(s, *level, data, parts, mapRoute);
   BuildIntro(s, *level, data, parts);
 
   level->SetActive(false);

@@ -32,6 +32,33 @@ Vec2 SquarePoint(float angle) {
 }
 }  // namespace
 
+void AppendMesh(std::vector<UiVertex>& out, const UiMesh& m, const Rect& rect, float scale, Color tint, Vec2 uv) {
+  if (rect.width <= 0 || rect.height <= 0) return;
+  const Vec2 c = rect.center(), half{rect.width * 0.5f, rect.height * 0.5f};
+  const float radius = ClampRadius(m.cornerRadius * scale, rect);
+  // Mesh units to screen pixels: one rotation and scale for every vertex.
+  const float k = m.extent > 1e-6f ? half.x / m.extent : 0.0f;
+  const float a = m.rotation * math::Deg2Rad, cs = std::cos(a) * k, sn = std::sin(a) * k;
+  auto place = [&](Vec2 p) {
+    const Vec2 q = p - m.origin;
+    return Vec2(cs * q.x - sn * q.y, sn * q.x + cs * q.y);
+  };
+  const size_t n = m.vertices.size() - m.vertices.size() % 3;
+  for (size_t i = m.first - m.first % 3; i < n; i += 3) {
+    const Vec2 p0 = place(m.vertices[i].position), p1 = place(m.vertices[i + 1].position),
+               p2 = place(m.vertices[i + 2].position);
+    if ((p0.x > half.x && p1.x > half.x && p2.x > half.x) || (p0.x < -half.x && p1.x < -half.x && p2.x < -half.x) ||
+        (p0.y > half.y && p1.y > half.y && p2.y > half.y) || (p0.y < -half.y && p1.y < -half.y && p2.y < -half.y))
+      continue;
+    for (size_t j = 0; j < 3; ++j) {
+      const Vec2 local = j == 0 ? p0 : j == 1 ? p1 : p2;
+      const Color& vc = m.vertices[i + j].color;
+      out.push_back(
+          {c + local, uv, {vc.r * tint.r, vc.g * tint.g, vc.b * tint.b, vc.a * tint.a}, local, half, radius, 0});
+    }
+  }
+}
+
 float ClampRadius(float radius, const Rect& r) {
   return std::clamp(radius, 0.0f, std::max(0.0f, std::min(r.width, r.height) * 0.5f));
 }

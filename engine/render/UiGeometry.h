@@ -14,6 +14,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/UiMesh.h"
 
 namespace sc {
 
@@ -44,6 +45,11 @@ struct ImageDraw {
 
 // Appends the triangles (three vertices each) of an image.
 void AppendImage(std::vector<UiVertex>& out, const ImageDraw& d);
+// Appends a mesh graphic's triangles (from its `first` vertex) placed into `rect`
+// (screen pixels; `scale` screen pixels per reference pixel), tinted by `tint`,
+// with the atlas's white texel `uv`. Triangles wholly beyond one side of the rect
+// are left out: a map's far roads cost nothing to draw.
+void AppendMesh(std::vector<UiVertex>& out, const UiMesh& m, const Rect& rect, float scale, Color tint, Vec2 uv);
 // Area covered by the triangles appended (tests and sanity checks).
 float TrianglesArea(const std::vector<UiVertex>& v, size_t from = 0);
 

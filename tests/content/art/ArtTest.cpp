@@ -45,12 +45,12 @@ class ArtTest : public test::SceneFixture {
 };
 
 TEST_F(ArtTest, EverySpriteAndTextureIsPainted) {
-  const char* required[] = {"lock",       "check", "star",      "coin",   "arrow_left", "arrow_right", "arrow_up",
-                            "arrow_down", "wheel", "crosshair", "gear",   "play",       "pause",       "home",
-                            "restart",    "next",  "horn",      "camera", "reset",      "fire",        "ring",
-                            "camo",       "heart", "shield",    "tank",   "jeep",       "plane",       "gift",
-                            "sound",      "music", "close",     "plus",   "minus",      "joystick",    "tilt",
-                            "trophy",     "video"};
+  const char* required[] = {"lock",       "check", "star",        "coin",       "arrow_left", "arrow_right", "arrow_up",
+                            "arrow_down", "wheel", "crosshair",   "gear",       "play",       "pause",       "home",
+                            "restart",    "next",  "horn",        "camera",     "reset",      "fire",        "ring",
+                            "camo",       "heart", "shield",      "tank",       "jeep",       "plane",       "gift",
+                            "sound",      "music", "close",       "plus",       "minus",      "joystick",    "tilt",
+                            "trophy",     "video", "map_diamond", "map_square", "map_chequer"};
   for (const char* name : required) {
     const Bitmap* b = Sprites().Get(name);
     ASSERT_NE(b, nullptr) << name;

@@ -110,6 +110,41 @@ TEST(UiGeometry, VerticesCarryTheWholeRectForRoundedCorners) {
   EXPECT_TRUE(Build(ImageDraw{}).empty()) << "an empty rect draws nothing";
 }
 
+TEST(UiGeometry, AMeshIsPlacedTurnedAndCutToItsRect) {
+  // A disc of 200 pixels (canvas scale 2) showing 50 mesh units to its side,
+  // centred on mesh point (10, 10) and turned a quarter anticlockwise.
+  UiMesh m;
+  m.origin = {10, 10};
+  m.rotation = 90;
+  m.extent = 50;
+  m.cornerRadius = 50;
+  m.AddLine({{10, 10}, {30, 10}}, 2, colors::Red);    // east of the centre: drawn above it
+  m.AddLine({{10, 200}, {10, 260}}, 2, colors::Red);  // far north: off the disc
+  ASSERT_EQ(m.vertices.size(), 12u);
+  const Rect disc{100, 100, 200, 200};
+  std::vector<UiVertex> v;
+  AppendMesh(v, m, disc, 2, {1, 1, 1, 0.5f}, {0.25f, 0.75f});
+  ASSERT_EQ(v.size(), 6u) << "the far strip is left out";
+  EXPECT_NEAR(Min(v).x, 200 - 2, 1e-3f);  // 2 pixels a unit: the strip is 4 wide
+  EXPECT_NEAR(Max(v).x, 200 + 2, 1e-3f);
+  EXPECT_NEAR(Min(v).y, 200 - 2, 1e-3f);  // half a width past its ends
+  EXPECT_NEAR(Max(v).y, 200 + 42, 1e-3f);
+  for (const UiVertex& x : v) {
+    EXPECT_EQ(x.halfSize, Vec2(100, 100));
+    EXPECT_FLOAT_EQ(x.radius, 100) << "cut to the disc";
+    EXPECT_LT(glm::distance(x.local, x.position - Vec2(200, 200)), 1e-3f);
+    EXPECT_EQ(x.uv, Vec2(0.25f, 0.75f));
+    EXPECT_FLOAT_EQ(x.color.a, 0.5f) << "tinted";
+  }
+  EXPECT_LT(glm::distance(m.Place({30, 10}, 100), Vec2(0, 40)), 1e-3f) << "the same place in reference pixels";
+
+  m.first = 6;
+  v.clear();
+  m.origin = {10, 230};
+  AppendMesh(v, m, disc, 2, colors::White, {0, 0});
+  EXPECT_EQ(v.size(), 6u) << "drawn from the second strip on";
+}
+
 TEST(UiGeometry, FitAspectKeepsTheSpriteShape) {
   Rect r = FitAspect({0, 0, 200, 100}, 1.0f);
   EXPECT_FLOAT_EQ(r.width, 100);
