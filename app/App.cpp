@@ -15,6 +15,7 @@
 #include "content/Content.h"
 #include "content/levels/LevelLoader.h"
 #include "content/scenes/VehicleCatalog.h"
+#include "content/sound/SoundBank.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -87,6 +88,11 @@ void ChooseLevel(content::LevelMode mode, int n) {
 void AddFrameDriver(FrameDriver d) { Drivers().push_back(std::move(d)); }
 
 int Run(const Options& o) {
+  using Clock = std::chrono::steady_clock;
+  const auto runStart = Clock::now();
+  auto msSince = [](Clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+  };
   if (o.checkLevels) return CheckLevels(o.checkLevelsDir);
   content::LevelMode levelMode = content::LevelMode::Driving;
   int levelNumber = 0;
@@ -113,7 +119,14 @@ int Run(const Options& o) {
     }
     fe = MakeWindowFrontEnd(o);
     if (!fe) return 2;
+    // The sounds are made by background workers while the window opens and the
+    // menu runs; the menu is there before the music is.
+    content::StartMakingSounds();
   }
+  // Whatever way the run ends, the sound workers are stopped and joined first.
+  struct StopSounds {
+    ~StopSounds() { content::StopMakingSounds(); }
+  } stopSounds;
 
   // The log first, so what the store says about its file reaches it.
   if (!o.log.empty() && !Log::SetFile(o.log)) {
@@ -142,12 +155,16 @@ int Run(const Options& o) {
   Engine::AddEndFrameHook([] {
     if (Prefs::dirty()) Prefs::Save();
   });
+  // The scenes, templates and pictures are registered before the window opens,
+  // so the window can paint the menu's sprites while SDL and the display start.
+  content::Initialize(!o.headless);
+  const double storeMs = msSince(runStart);
   if (!fe->Open()) {
     Prefs::Close();
     return 2;
   }
+  const double openMs = msSince(runStart);
   Engine::SetRenderCallback([&fe] { fe->Render(); });
-  content::Initialize();
   keys::LimitStoredValues(static_cast<int>(content::TankCatalog().size()));
   // A level chosen on the command line starts the gameplay scene unless a scene is named.
   std::string firstScene = o.scene.empty() && levelNumber > 0 ? "Gameplay" : o.scene;
@@ -160,6 +177,7 @@ int Run(const Options& o) {
     return 2;
   }
 
+  const double sceneMs = msSince(runStart);
   if (script) {
     ScriptHost host;
     if (fe->hasWindow()) host.saveScreenshot = [&fe](const std::string& file) { return fe->SaveScreenshot(file); };
@@ -177,7 +195,6 @@ int Run(const Options& o) {
   int status = 0;
   long frame = 0;
   const char* stoppedBy = nullptr;  // why the run ended without a driver's status
-  using Clock = std::chrono::steady_clock;
   auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
   AllocationCounter allocs = allocationCounter();
   AllocationTrace trace = o.frameStats ? allocationTrace() : nullptr;
@@ -227,6 +244,14 @@ int Run(const Options& o) {
     if (o.frameStats) stats.Add(cpuMs, frameAllocs, engineAllocs, fe->drawCalls(), ms(frameStart - lastStart));
     lastStart = frameStart;
     fe->FrameMeasured(cpuMs);
+    // Where the start went, up to the first frame on screen (and answering input).
+    if (frame == 1) {
+      if (!o.headless) content::HurryMenuSounds();
+      Log::Info(
+          "start-up: {:.0f} ms to the first frame (store and content {:.0f}, {} {:.0f}, scene {:.0f}, frame {:.0f})",
+          msSince(runStart), storeMs, fe->hasWindow() ? "window" : "front end", openMs - storeMs, sceneMs - openMs,
+          msSince(frameStart));
+    }
   }
   if (trace) trace(false);
   if (stoppedBy && script) status = script->RunEnded(stoppedBy);

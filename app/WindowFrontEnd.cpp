@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/FrontEnd.h"
@@ -20,6 +21,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Bitmaps.h"
 #include "engine/render/RenderQuality.h"
 #include "engine/ui/Screen.h"
 #include "game/core/QualitySettings.h"
@@ -71,6 +73,11 @@ class WindowFrontEnd : public FrontEnd {
   ~WindowFrontEnd() override { Close(); }
 
   bool Open() override {
+    // The sprites registered so far (the menu's) are painted beside SDL's and
+    // the display's start, which mostly wait on the display; the renderer's
+    // atlas needs them, so the painter is joined before it starts (and on any
+    // way out of here).
+    std::jthread painter([] { Sprites().PaintAll(); });
     SystemCalls guard;
     SDL_SetHint(SDL_HINT_ACCELEROMETER_AS_JOYSTICK, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -80,6 +87,8 @@ class WindowFrontEnd : public FrontEnd {
     }
     sdlUp_ = true;
     SDL_InitSubSystem(SDL_INIT_SENSOR);  // phones have one; a desktop just has none
+    // The sound device opens on its own thread while the window comes up.
+    audio_.Open();
 #ifdef __ANDROID__
     gles_ = true;
 #else
@@ -113,6 +122,7 @@ class WindowFrontEnd : public FrontEnd {
       return false;
     }
     if (SDL_GL_SetSwapInterval(1) != 0) SDL_GL_SetSwapInterval(0);
+    painter.join();
     gl::RendererOptions ro;
     ro.gles = gles_;
     ro.fontBold = kBoldFont;
@@ -120,7 +130,6 @@ class WindowFrontEnd : public FrontEnd {
     if (!renderer_.Init(reinterpret_cast<gl::ProcLoader>(SDL_GL_GetProcAddress), ro)) return false;
     UpdateSize();
     input_.Open();
-    audio_.Open();
     Application::SetOpenUrlHandler([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
     last_ = SDL_GetPerformanceCounter();
     return true;

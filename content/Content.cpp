@@ -8,8 +8,11 @@
 
 namespace sc::content {
 
-void Initialize() {
-  RegisterSounds();
+void Initialize(bool soundsInBackground) {
+  if (soundsInBackground)
+    StartMakingSounds();
+  else
+    RegisterSounds();
   RegisterScenes();
   art::RegisterArtTemplates();
   combat::RegisterCombatTemplates();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every benchmark of a build folder (default build/release), then measures
 # the engine's performance goals on the real game views, once on every core and
-# once pinned to two (taskset -c 0,1), and prints them beside their goal and the
+# once pinned to two (taskset -c 0,1; BENCH_CORES=2,3 pins to others, and
+# BENCH_ALL_CORES=2-14 keeps the "all cores" run off some), and prints them beside their goal and the
 # figure measured before the engine work (the reference). The window figures
 # need a display: they run under xvfb-run when there is none.
 #   scripts/run-benchmarks.sh [build] [--goals-only | --window-only]
@@ -16,6 +17,7 @@ trap 'rm -rf "$work"' EXIT
 export XDG_DATA_HOME="$work/xdg"
 
 cores="$(nproc)"
+pin_cores="${BENCH_CORES:-0,1}"
 echo "machine: $cores cores ($(uname -m)); wall-clock figures vary with the machine's other load"
 
 if [ "$only_goals" != "--goals-only" ] && [ "$only_goals" != "--window-only" ]; then
@@ -113,15 +115,21 @@ EOF
 }
 
 if [ "$only_goals" != "--window-only" ]; then
-  echo "== goals: measuring on all $cores cores"
-  measure all env
+  if [ -n "${BENCH_ALL_CORES:-}" ]; then
+    # "Every core" short of cores kept for someone else's measurements.
+    echo "== goals: measuring on cores $BENCH_ALL_CORES"
+    measure all taskset -c "$BENCH_ALL_CORES"
+  else
+    echo "== goals: measuring on all $cores cores"
+    measure all env
+  fi
 fi
-echo "== goals: measuring pinned to two cores (taskset -c 0,1)"
-measure two taskset -c 0,1
+echo "== goals: measuring pinned to two cores (taskset -c $pin_cores)"
+measure two taskset -c "$pin_cores"
 
-python3 - "$work" "$cores" "$only_goals" <<'PY'
+python3 - "$work" "$cores" "$only_goals" "$pin_cores" <<'PY'
 import json, os, sys
-work, cores, only = sys.argv[1], sys.argv[2], sys.argv[3]
+work, cores, only, pin_cores = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4]
 
 def load(tag, name):
     try:
@@ -226,7 +234,7 @@ rows = [
     ("store flush, worst frame", "-", "8-24 ms", fmt(a.get("flushmax"), " ms"), fmt(t.get("flushmax"), " ms")),
     ("peak memory of a window run", "<= 150 MB", "185-194 MB", mem(a), mem(t)),
 ]
-head = ("figure", "goal", "reference", "all %s cores" % cores, "2 cores (taskset -c 0,1)")
+head = ("figure", "goal", "reference", "all %s cores" % cores, "2 cores (taskset -c %s)" % pin_cores)
 print()
 print("| " + " | ".join(head) + " |")
 print("|" + "|".join("---" for _ in head) + "|")

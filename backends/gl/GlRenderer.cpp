@@ -68,7 +68,6 @@ void Renderer::RenderFrame(int w, int h) {
   effects_->ResetStats();
   ui_->ResetStats();
   atlas_->SyncSprites();
-  textures_->Sync();
 
   auto& cams = cameras_;
   cams.clear();
@@ -154,6 +153,9 @@ void Renderer::RenderFrame(int w, int h) {
     Disable(GL_SCISSOR_TEST);
     // Things under a pixel and a half across are not worth their triangles.
     SmallCulling small{d.position, d.forward, d.proj[1][1], float(d.height), 1.5f};
+    // The surface textures are only uploaded (and painted) once a camera draws:
+    // a menu without a 3D view never waits for them.
+    textures_->Sync();
     queue_.Build(d.viewProj, c->cullingMask, RenderRegistry<MeshRenderer>::All(), small);
     scene_->DrawMeshes(d, queue_, *textures_, c->clearFlags == CameraClearFlags::Skybox);
     effects_->Draw(d, c->cullingMask);

@@ -2,8 +2,22 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
+
+// gcc and clang each have their own way to say "built with the address sanitizer".
+#if defined(__SANITIZE_ADDRESS__)
+#define SC_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SC_LEAK_CHECKED 1
+#endif
+#endif
+#if defined(SC_LEAK_CHECKED)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace sc {
 namespace {
@@ -13,14 +27,31 @@ constexpr int kBytesPerFrame = kChannels * int(sizeof(float));
 
 SdlAudioDevice::~SdlAudioDevice() { Close(); }
 
-bool SdlAudioDevice::Open() {
-  if (device_) return true;
+void SdlAudioDevice::Open() {
+  if (device_ || opener_.joinable()) return;
+  openerDone_.store(false, std::memory_order_relaxed);
+  opener_ = std::thread([this] {
+#if defined(SC_LEAK_CHECKED)
+    // The sound drivers keep allocations until they are unloaded at exit, which
+    // the leak checker cannot tell from a leak (the window's system calls are
+    // exempt the same way); nothing of the game's own runs on this thread.
+    __lsan_disable();
+#endif
+    OpenNow();
+    openerDone_.store(true, std::memory_order_release);
+  });
+}
+
+void SdlAudioDevice::OpenNow() {
+  openedDevice_ = 0;
+  openedSubsystem_ = false;
+  openError_[0] = '\0';
   if (!SDL_WasInit(SDL_INIT_AUDIO)) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      Log::Warning("sound: no audio system ({}); the game runs silent", SDL_GetError());
-      return false;
+      std::snprintf(openError_, sizeof openError_, "no audio system (%s)", SDL_GetError());
+      return;
     }
-    ownsSubsystem_ = true;
+    openedSubsystem_ = true;
   }
   SDL_AudioSpec want{};
   SDL_AudioSpec have{};
@@ -29,21 +60,34 @@ bool SdlAudioDevice::Open() {
   want.channels = kChannels;
   want.samples = 512;
   want.callback = nullptr;  // queued from the main thread
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-  if (!device_) {
-    Log::Warning("sound: no audio device ({}); the game runs silent", SDL_GetError());
-    if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    ownsSubsystem_ = false;
-    return false;
+  // A device opens paused; the main thread starts it when it adopts it.
+  openedDevice_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  if (!openedDevice_) {
+    std::snprintf(openError_, sizeof openError_, "no audio device (%s)", SDL_GetError());
+    if (openedSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    openedSubsystem_ = false;
+    return;
   }
-  rate_ = have.freq > 0 ? have.freq : 44100;
+  openedRate_ = have.freq > 0 ? have.freq : 44100;
+}
+
+void SdlAudioDevice::Adopt() {
+  if (!opener_.joinable() || !openerDone_.load(std::memory_order_acquire)) return;
+  opener_.join();
+  if (!openedDevice_) {
+    Log::Warning("sound: {}; the game runs silent", openError_);
+    return;
+  }
+  device_ = openedDevice_;
+  ownsSubsystem_ = openedSubsystem_;
+  rate_ = openedRate_;
   pacer_ = AudioPacer(rate_);
   SDL_PauseAudioDevice(device_, paused_ ? 1 : 0);
   Log::Info("sound: {} Hz stereo through '{}'", rate_, SDL_GetCurrentAudioDriver());
-  return true;
 }
 
 void SdlAudioDevice::Submit(float dt) {
+  Adopt();
   if (!device_) {
     AudioSystem::Advance(dt);
     return;
@@ -64,12 +108,21 @@ void SdlAudioDevice::Submit(float dt) {
 
 void SdlAudioDevice::SetPaused(bool paused) {
   paused_ = paused;
-  if (!device_) return;
+  if (!device_) return;  // an opener still probing leaves the device paused; adopting applies this
   if (paused) SDL_ClearQueuedAudio(device_);
   SDL_PauseAudioDevice(device_, paused ? 1 : 0);
 }
 
 void SdlAudioDevice::Close() {
+  if (opener_.joinable()) {
+    opener_.join();
+    // A device the game never adopted is closed all the same.
+    if (!device_ && openedDevice_) {
+      device_ = openedDevice_;
+      ownsSubsystem_ = openedSubsystem_;
+    }
+    openedDevice_ = 0;
+  }
   if (device_) {
     SDL_ClearQueuedAudio(device_);
     SDL_CloseAudioDevice(device_);

@@ -9,8 +9,20 @@
 
 namespace sc::content {
 
-// Makes every sound (once per process; later calls keep the first set).
+// Makes every sound (once per process; later calls keep the first set) and
+// returns when all are made. Works with the background workers when they run.
 void RegisterSounds();
+// The window's start: every clip is handed out at once, not ready, and a worker
+// below the main thread's priority makes them one by one (the interface sounds
+// first, the menu theme next, the radio tracks last) while the window opens and
+// the menu runs. A source playing a clip still being made holds at its start.
+void StartMakingSounds();
+// Once the menu is up: when the worker has not reached the menu's sounds yet (a
+// busy machine), a helper at normal priority makes them.
+void HurryMenuSounds();
+// Stops the workers after the sound each is making and joins them (the run's
+// end; a sound not made by then stays silent). A later start goes on with the rest.
+void StopMakingSounds();
 
 class SoundBank {
  public:
@@ -26,6 +38,9 @@ class SoundBank {
   static std::vector<ClipRef> MusicTracks();
   // Seconds the last RegisterSounds spent making the sounds.
   static float synthesisSeconds();
+  // Whether every sound is made, and the number of background worker threads running.
+  static bool allMade();
+  static int workersRunning();
   // Drops every sound (tests and benchmarks that measure a fresh start).
   static void Clear();
 };

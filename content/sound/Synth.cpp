@@ -101,6 +101,13 @@ float Noise::Next01() {
 
 float MidiToHz(float note) { return 440.0f * std::pow(2.0f, (note - 69.0f) / 12.0f); }
 
+namespace {
+thread_local const std::atomic<bool>* tCallOff = nullptr;
+}  // namespace
+
+void SetCallOffFlag(const std::atomic<bool>* flag) { tCallOff = flag; }
+bool CalledOff() { return tCallOff && tCallOff->load(std::memory_order_relaxed); }
+
 Buffer::Buffer(float seconds, int rate) : rate_(rate > 0 ? rate : kEffectRate) {
   samples_.assign(static_cast<size_t>(std::lround(std::max(0.0f, seconds) * float(rate_))), 0.0f);
 }
@@ -111,6 +118,7 @@ int Buffer::Frame(float seconds) const {
 }
 
 void Buffer::Add(const Tone& t, float start, float length) {
+  if (CalledOff()) return;
   int begin = Frame(start);
   int end = Frame(start + length);
   if (end <= begin) return;
@@ -131,6 +139,7 @@ void Buffer::Add(const Tone& t, float start, float length) {
 }
 
 void Buffer::Mix(const Buffer& other, float start, float gain) {
+  if (CalledOff()) return;
   int begin = Frame(start);
   int n = static_cast<int>(std::min(other.samples_.size(), samples_.size() - size_t(begin)));
   float* x = samples_.data() + begin;
@@ -139,6 +148,7 @@ void Buffer::Mix(const Buffer& other, float start, float gain) {
 }
 
 void Buffer::LowPass(float hz, float from, float to) {
+  if (CalledOff()) return;
   int a = Frame(from);
   int b = to < 0 ? frames() : Frame(to);
   float k = OnePoleCoef(hz, rate_);
@@ -151,6 +161,7 @@ void Buffer::LowPass(float hz, float from, float to) {
 }
 
 void Buffer::HighPass(float hz, float from, float to) {
+  if (CalledOff()) return;
   int a = Frame(from);
   int b = to < 0 ? frames() : Frame(to);
   float k = OnePoleCoef(hz, rate_);
@@ -167,6 +178,7 @@ void Buffer::HighPass(float hz, float from, float to) {
 constexpr int kSweepBlock = 16;
 
 void Buffer::LowPassSweep(float hz0, float hz1) {
+  if (CalledOff()) return;
   int n = frames();
   if (n == 0) return;
   float* x = samples_.data();
@@ -185,6 +197,7 @@ void Buffer::LowPassSweep(float hz0, float hz1) {
 void Buffer::BandPass(float hz, float q) { BandPassSweep(hz, hz, q); }
 
 void Buffer::BandPassSweep(float hz0, float hz1, float q) {
+  if (CalledOff()) return;
   int n = frames();
   if (n == 0) return;
   float* x = samples_.data();
@@ -206,6 +219,7 @@ void Buffer::BandPassSweep(float hz0, float hz1, float q) {
 }
 
 void Buffer::Echo(float delay, float feedback, float wet) {
+  if (CalledOff()) return;
   int d = std::max(1, static_cast<int>(delay * rate_));
   int n = frames();
   std::vector<float> line(samples_.size(), 0.0f);
@@ -219,6 +233,7 @@ void Buffer::Echo(float delay, float feedback, float wet) {
 }
 
 void Buffer::Drive(float amount) {
+  if (CalledOff()) return;
   float norm = 1.0f / SoftClip(std::max(0.01f, amount));
   float* x = samples_.data();
   for (int i = 0, n = frames(); i < n; ++i) x[i] = SoftClip(x[i] * amount) * norm;
@@ -235,6 +250,7 @@ float Buffer::Peak() const {
 }
 
 void Buffer::Normalize(float peak) {
+  if (CalledOff()) return;
   float p = Peak();
   if (p > 1e-6f) Scale(peak / p);
 }
@@ -251,6 +267,7 @@ void Buffer::FadeOut(float seconds) {
 }
 
 void Buffer::FoldLoop(float loopSeconds) {
+  if (CalledOff()) return;
   int loop = Frame(loopSeconds);
   if (loop <= 0) return;
   for (int i = loop; i < frames(); ++i) samples_[i % loop] += samples_[i];
@@ -258,6 +275,7 @@ void Buffer::FoldLoop(float loopSeconds) {
 }
 
 void Buffer::Looped(const std::function<void(Buffer&)>& process) {
+  if (CalledOff()) return;
   size_t n = samples_.size();
   if (n == 0) return;
   // Two periods through the process; the second has the first as its history.
@@ -273,11 +291,17 @@ ClipRef Buffer::ToClip(const std::string& name) const& { return Buffer(*this).To
 ClipRef Buffer::ToClip(const std::string& name) && {
   auto c = std::make_shared<AudioClip>();
   c->name = name;
-  c->frequency = rate_;
-  c->samples = std::move(samples_);
-  samples_.clear();
-  for (float& s : c->samples) s = std::clamp(s, -1.0f, 1.0f);
+  std::move(*this).MoveInto(*c);
   return c;
+}
+
+void Buffer::MoveInto(AudioClip& clip) && {
+  clip.frequency = rate_;
+  clip.samples.clear();
+  clip.pcm.resize(samples_.size());
+  for (size_t i = 0; i < samples_.size(); ++i)
+    clip.pcm[i] = int16_t(std::lround(std::clamp(samples_[i], -1.0f, 1.0f) * 32767.0f));
+  samples_ = std::vector<float>();  // the floats are given back at once
 }
 
 }  // namespace sc::content::synth

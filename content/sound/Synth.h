@@ -3,6 +3,7 @@
 // echoes on mono sample buffers. Everything is made in code at start, so the game
 // ships no sound files. The noise generator is private to the synthesiser: making
 // sounds never draws from the game's seeded random generator.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -47,6 +48,13 @@ struct Tone {
 
 float MidiToHz(float note);
 
+// Making a sound can be called off (the run ends while the background worker is
+// in the middle of a song): once the flag set for this thread is up, every
+// filter, mix and tone on a buffer does nothing, so the recipe returns within
+// moments; what it returns then is thrown away. Null: never called off.
+void SetCallOffFlag(const std::atomic<bool>* flag);
+bool CalledOff();
+
 class Buffer {
  public:
   Buffer(float seconds, int rate);
@@ -88,6 +96,9 @@ class Buffer {
   // The same from a buffer that is done with: its samples move into the clip
   // rather than being copied (a song is several megabytes).
   ClipRef ToClip(const std::string& name) &&;
+  // Stores the samples (limited to -1..1, as 16-bit PCM) and the rate in an
+  // existing clip; the buffer is left empty.
+  void MoveInto(AudioClip& clip) &&;
 
  private:
   int rate_;

@@ -149,16 +149,17 @@ void AudioSystem::Unregister(AudioSource* s) {
 static float Sample(const AudioClip& c, double seconds) {
   double idx = seconds * c.frequency;
   size_t i = static_cast<size_t>(idx);
-  if (i + 1 >= c.samples.size()) return i < c.samples.size() ? c.samples[i] : 0.0f;
+  const size_t n = c.frames();
+  if (i + 1 >= n) return i < n ? c.At(i) : 0.0f;
   float f = float(idx - double(i));
-  return c.samples[i] * (1 - f) + c.samples[i + 1] * f;
+  return c.At(i) * (1 - f) + c.At(i + 1) * f;
 }
 
 void AudioSystem::Mix(float* out, int frames, int rate) {
   auto& m = M();
   double step = 1.0 / rate;
   for (AudioSource* s : m.sources) {
-    if (!s->playing_ || s->paused_ || Held(s) || !s->clip) continue;
+    if (!s->playing_ || s->paused_ || Held(s) || !s->clip || !s->clip->ready()) continue;
     double len = s->clip->length();
     double pitchStep = step * std::max(0.01f, s->pitch);
     float g = Gain(s, 1);
@@ -178,7 +179,7 @@ void AudioSystem::Mix(float* out, int frames, int rate) {
     }
   }
   for (auto& v : m.oneShots) {
-    if (Held(v.source)) continue;
+    if (Held(v.source) || !v.clip->ready()) continue;
     double len = v.clip->length();
     double pitchStep = step * std::max(0.01f, v.source->pitch);
     float g = Gain(v.source, v.volumeScale);
@@ -191,9 +192,9 @@ void AudioSystem::Mix(float* out, int frames, int rate) {
       v.position += pitchStep;
     }
   }
-  m.oneShots.erase(
-      std::remove_if(m.oneShots.begin(), m.oneShots.end(), [](auto& v) { return v.position >= v.clip->length(); }),
-      m.oneShots.end());
+  m.oneShots.erase(std::remove_if(m.oneShots.begin(), m.oneShots.end(),
+                                  [](auto& v) { return v.clip->ready() && v.position >= v.clip->length(); }),
+                   m.oneShots.end());
   m.sources.erase(std::remove_if(m.sources.begin(), m.sources.end(),
                                  [&](AudioSource* s) {
                                    if (s->playing_) return false;
@@ -231,7 +232,7 @@ void AudioSystem::Advance(float seconds) {
   // Without a device: step positions at a coarse rate, no output.
   auto& m = M();
   for (AudioSource* s : m.sources) {
-    if (!s->playing_ || s->paused_ || Held(s) || !s->clip) continue;
+    if (!s->playing_ || s->paused_ || Held(s) || !s->clip || !s->clip->ready()) continue;
     double len = s->clip->length();
     s->position_ += seconds * std::max(0.01f, s->pitch);
     if (s->position_ >= len) {
@@ -242,7 +243,7 @@ void AudioSystem::Advance(float seconds) {
     }
   }
   for (auto& v : m.oneShots)
-    if (!Held(v.source)) v.position += seconds * std::max(0.01f, v.source->pitch);
+    if (!Held(v.source) && v.clip->ready()) v.position += seconds * std::max(0.01f, v.source->pitch);
   Mix(nullptr, 0, 44100);  // drops finished voices
 }
 

@@ -2,6 +2,8 @@
 // The audio model: clips, sources, a mixer with named decibel parameters and a
 // global listener volume. Playback advances with real time whether or not a sound
 // device is open, so "is playing" and positions behave the same headless.
+#include <atomic>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,11 +13,41 @@
 
 namespace sc {
 
+// Whether a clip's samples are there yet. A clip may be handed out before its
+// sound is made (the sound bank makes them on worker threads while the game
+// starts): until it is ready nothing but the main thread's flag test may touch
+// `frequency` or `samples`. Copies take the flag's value.
+class ClipReady {
+ public:
+  ClipReady() = default;
+  ClipReady(const ClipReady& o) : ready_(o.get()) {}
+  ClipReady& operator=(const ClipReady& o) {
+    ready_.store(o.get(), std::memory_order_release);
+    return *this;
+  }
+  bool get() const { return ready_.load(std::memory_order_acquire); }
+  void set(bool ready) { ready_.store(ready, std::memory_order_release); }
+
+ private:
+  std::atomic<bool> ready_{true};
+};
+
+// Mono sound, either as floats (-1..1) or, when `samples` is empty, as 16-bit
+// PCM (full scale 32767): the game's own sounds are kept that way, half the
+// memory of floats and well below anything a player hears.
 struct AudioClip {
   std::string name;
   int frequency = 44100;
   std::vector<float> samples;  // mono, -1..1
-  float length() const { return frequency > 0 ? float(samples.size()) / float(frequency) : 0; }
+  std::vector<int16_t> pcm{};  // used when `samples` is empty
+  // Made clips are ready; one still being made plays nothing (a source playing
+  // it holds at its start, a one-shot waits) and has no length yet.
+  ClipReady readiness{};
+  bool ready() const { return readiness.get(); }
+  size_t frames() const { return samples.empty() ? pcm.size() : samples.size(); }
+  // Sample `i` (< frames()) as -1..1.
+  float At(size_t i) const { return samples.empty() ? float(pcm[i]) * (1.0f / 32767.0f) : samples[i]; }
+  float length() const { return ready() && frequency > 0 ? float(frames()) / float(frequency) : 0; }
 };
 using ClipRef = std::shared_ptr<const AudioClip>;
 class AudioSource;

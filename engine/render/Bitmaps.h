@@ -37,7 +37,9 @@ class BitmapLibrary {
   const Bitmap* Get(const std::string& name) const;
   // Paints every picture not painted yet, a few at a time on worker threads
   // (painters are pure functions of their own pixels), so a window's first frame
-  // does not paint them one by one. Call from the thread that owns the library.
+  // does not paint them one by one. Call from the thread that owns the library,
+  // or from one helper while nothing else touches the library (the window paints
+  // the sprites that way while it opens).
   void PaintAll() const;
   bool Has(const std::string& name) const;
   std::vector<std::string> Names() const;

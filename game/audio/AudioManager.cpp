@@ -60,7 +60,8 @@ void AudioManager::OnDestroy() {
 void AudioManager::LateUpdate() {
   // Others write the sources directly too (the settings steps, the result mute).
   if (Instance.get() == this) SyncGroups(false);
-  if (!musicSource || !musicSource->clip || !musicSource->isPlaying()) return;
+  // A track still being made has no length yet: it is not near its end.
+  if (!musicSource || !musicSource->clip || !musicSource->clip->ready() || !musicSource->isPlaying()) return;
   if (musicSource->time() > musicSource->clip->length() - 2.0f) ChangeMusicNext();
 }
 

@@ -15,15 +15,22 @@
 namespace sc::content {
 namespace {
 
+// The clip's samples as -1..1, however it stores them.
+std::vector<float> Samples(const AudioClip& c) {
+  std::vector<float> out(c.frames());
+  for (size_t i = 0; i < out.size(); ++i) out[i] = c.At(i);
+  return out;
+}
+
 float Peak(const AudioClip& c) {
   float p = 0;
-  for (float s : c.samples) p = std::max(p, std::fabs(s));
+  for (float s : Samples(c)) p = std::max(p, std::fabs(s));
   return p;
 }
 
 float Rms(const AudioClip& c, size_t from, size_t to) {
   double sum = 0;
-  for (size_t i = from; i < to; ++i) sum += double(c.samples[i]) * c.samples[i];
+  for (size_t i = from; i < to; ++i) sum += double(c.At(i)) * c.At(i);
   return float(std::sqrt(sum / double(std::max<size_t>(1, to - from))));
 }
 
@@ -56,7 +63,7 @@ TEST_F(SoundBankTest, EveryPlayedEffectIsInTheEffectListAndAudible) {
     EXPECT_LT(c->length(), 6.0f);
     EXPECT_GT(Peak(*c), 0.3f);
     EXPECT_LE(Peak(*c), 1.0f);
-    for (float s : c->samples) ASSERT_TRUE(std::isfinite(s));
+    for (float s : Samples(*c)) ASSERT_TRUE(std::isfinite(s));
   }
   EXPECT_TRUE(Log::Lines().empty());
 }
@@ -85,14 +92,14 @@ TEST_F(SoundBankTest, PlaylistHasThreeDistinctTracksOfTwentyToFortySeconds) {
     EXPECT_GE(t->length(), 20.0f);
     EXPECT_LE(t->length(), 40.0f);
     // Loud through the middle, not just at one spot.
-    size_t n = t->samples.size();
+    size_t n = t->frames();
     EXPECT_GT(Rms(*t, n / 4, n / 2), 0.05f);
     EXPECT_GT(Rms(*t, n / 2, 3 * n / 4), 0.05f);
   }
   for (size_t i = 0; i < tracks.size(); ++i)
     for (size_t j = i + 1; j < tracks.size(); ++j) {
       EXPECT_NE(tracks[i]->name, tracks[j]->name);
-      EXPECT_NE(tracks[i]->samples.size(), tracks[j]->samples.size());
+      EXPECT_NE(tracks[i]->frames(), tracks[j]->frames());
     }
 }
 
@@ -114,7 +121,7 @@ TEST_F(SoundBankTest, LoopsRunOnWithoutASeam) {
     SCOPED_TRACE(name);
     ClipRef c = SoundBank::Get(name);
     ASSERT_TRUE(c);
-    const auto& s = c->samples;
+    const std::vector<float> s = Samples(*c);
     ASSERT_GT(s.size(), 1000u);
     std::vector<float> steps;
     for (size_t i = 1; i < s.size(); ++i) steps.push_back(std::fabs(s[i] - s[i - 1]));
@@ -148,12 +155,49 @@ TEST(SoundBankFreshTest, MakingSoundsIsRepeatableAndLeavesTheGameRandomAlone) {
   Random::Seed(42);
   RegisterSounds();
   EXPECT_EQ(Random::value(), expected);
-  auto first = SoundBank::Get("MineExplosion")->samples;
-  auto march = SoundBank::MusicTracks().front()->samples;
+  auto first = SoundBank::Get("MineExplosion")->pcm;
+  auto march = SoundBank::MusicTracks().front()->pcm;
   SoundBank::Clear();
   RegisterSounds();
-  EXPECT_EQ(SoundBank::Get("MineExplosion")->samples, first);
-  EXPECT_EQ(SoundBank::MusicTracks().front()->samples, march);
+  EXPECT_EQ(SoundBank::Get("MineExplosion")->pcm, first);
+  EXPECT_EQ(SoundBank::MusicTracks().front()->pcm, march);
+}
+
+// The window's start: every clip is there at once (not ready yet), the workers
+// (the background one and the menu's helper) make them, and stopping joins
+// them. A sound not made by the stop stays silent; a later start makes the
+// rest, the same samples as made up front.
+TEST(SoundBankFreshTest, BackgroundWorkersHandOutClipsAtOnceAndStopJoinsThem) {
+  Log::SetEcho(false);
+  SoundBank::Clear();
+  RegisterSounds();
+  auto expected = SoundBank::MusicTracks().back()->pcm;
+  SoundBank::Clear();
+
+  StartMakingSounds();
+  ClipRef march = SoundBank::MusicTracks().back();  // made last
+  ASSERT_TRUE(march);
+  EXPECT_TRUE(SoundBank::Has("Button Click"));
+  EXPECT_EQ(SoundBank::workersRunning(), 1);
+  HurryMenuSounds();  // the menu theme is milliseconds of work away yet: a helper joins
+  EXPECT_EQ(SoundBank::workersRunning(), 2);
+  StopMakingSounds();
+  EXPECT_EQ(SoundBank::workersRunning(), 0);
+  // Stopped long before the last of a quarter second of sounds.
+  EXPECT_FALSE(SoundBank::allMade());
+  EXPECT_FALSE(march->ready());
+  EXPECT_EQ(march->length(), 0.0f);
+
+  StartMakingSounds();
+  RegisterSounds();  // works with them and returns once every sound is made
+  EXPECT_EQ(SoundBank::workersRunning(), 0);
+  EXPECT_TRUE(SoundBank::allMade());
+  HurryMenuSounds();  // nothing left to hurry
+  EXPECT_EQ(SoundBank::workersRunning(), 0);
+  ASSERT_TRUE(march->ready());
+  EXPECT_EQ(march->pcm, expected);
+  EXPECT_EQ(SoundBank::MusicTracks().back(), march);  // the clip handed out is the one made
+  for (const std::string& name : SoundBank::EffectNames()) EXPECT_TRUE(SoundBank::Get(name)->ready()) << name;
 }
 
 }  // namespace

@@ -91,6 +91,44 @@ TEST_P(AudioTest, ALoopKeepsPlayingAndWrapsItsPosition) {
   EXPECT_NEAR(src->time(), 0.2f, 0.02f);
 }
 
+// A clip still being made (the sound bank's background start): the music source
+// holds at its start and a one-shot waits, both silent and with no length; once
+// the samples are there both play from their beginning, once.
+TEST_P(AudioTest, AClipNotReadyPlaysNothingThenPlaysOnceReady) {
+  auto pending = std::make_shared<AudioClip>();
+  pending->readiness.set(false);
+  src->clip = pending;
+  src->Play();
+  auto* shots = Make("Shots")->AddComponent<AudioSource>();
+  shots->PlayOneShot(pending);
+  EXPECT_EQ(pending->length(), 0.0f);
+  RunAudio(GetParam(), 0.5f);
+  EXPECT_TRUE(src->isPlaying());
+  EXPECT_EQ(src->time(), 0.0f);
+  EXPECT_EQ(AudioSystem::oneShotCount(shots), 1);
+  if (GetParam()) {
+    std::vector<float> out(64, 0.0f);
+    AudioSystem::Mix(out.data(), 32, 8000);
+    EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](float v) { return v == 0.0f; }));
+  }
+
+  pending->frequency = 8000;
+  pending->samples.assign(2400, 0.25f);  // 0.3 s
+  pending->readiness.set(true);
+  EXPECT_NEAR(pending->length(), 0.3f, 1e-6f);
+  if (GetParam()) {
+    std::vector<float> out(64, 0.0f);
+    AudioSystem::Mix(out.data(), 32, 8000);
+    EXPECT_NEAR(out[0], 0.5f, 1e-6f);  // the source and the one-shot, each at full volume
+  }
+  RunAudio(GetParam(), 0.2f);
+  EXPECT_TRUE(src->isPlaying());
+  EXPECT_GT(src->time(), 0.15f);
+  RunAudio(GetParam(), 0.2f);  // past the end: each played once
+  EXPECT_FALSE(src->isPlaying());
+  EXPECT_EQ(AudioSystem::oneShotCount(shots), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(MixedAndSilent, AudioTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Mixed" : "Silent"; });
 
@@ -112,6 +150,22 @@ class AudioMixTest : public test::SceneFixture {
     return out[0];
   }
 };
+
+// The sound bank's clips are 16-bit: they mix at the level they were made at,
+// and a float clip and a PCM clip of the same sound sound the same.
+TEST_F(AudioMixTest, SixteenBitClipsMixAtTheirLevelLikeFloatClips) {
+  auto pcm = std::make_shared<AudioClip>();
+  pcm->frequency = 8000;
+  pcm->pcm.assign(800, int16_t(-16384));  // -0.5, 0.1 s
+  EXPECT_NEAR(pcm->length(), 0.1f, 1e-6f);
+  auto* src = Make("Pcm")->AddComponent<AudioSource>();
+  src->clip = pcm;
+  src->Play();
+  EXPECT_NEAR(MixOnce(), -0.5f, 1e-4f);
+  src->clip = Constant(0.1f, -0.5f);
+  src->Play();
+  EXPECT_NEAR(MixOnce(), -0.5f, 1e-4f);
+}
 
 TEST_F(AudioMixTest, OverlappingSoundsAddUpScaledByTheirGains) {
   auto* src = Make("Sfx")->AddComponent<AudioSource>();
