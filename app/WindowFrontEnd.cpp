@@ -17,6 +17,7 @@
 #include "backends/gl/PngWriter.h"
 #include "backends/sdl/SdlAudioDevice.h"
 #include "backends/sdl/SdlInput.h"
+#include "backends/sdl/SystemCalls.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -26,33 +27,8 @@
 #include "engine/ui/Screen.h"
 #include "game/core/QualitySettings.h"
 
-// gcc and clang each have their own way to say "built with the address sanitizer".
-#if defined(__SANITIZE_ADDRESS__)
-#define SC_LEAK_CHECKED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define SC_LEAK_CHECKED 1
-#endif
-#endif
-#if defined(SC_LEAK_CHECKED)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace sc::app {
 namespace {
-
-// The display, GL driver and D-Bus libraries keep allocations until they are
-// unloaded at exit, which the leak checker of sanitizer builds cannot tell from
-// a leak. Calls into them are made under this guard; the game's own code (and
-// every headless run) stays fully checked.
-struct SystemCalls {
-#if defined(SC_LEAK_CHECKED)
-  SystemCalls() { __lsan_disable(); }
-  ~SystemCalls() { __lsan_enable(); }
-#else
-  SystemCalls() {}  // user-provided, so a guard is never an "unused variable"
-#endif
-};
 
 #ifdef SC_FONT_PATH
 const char* kBoldFont = SC_FONT_PATH;

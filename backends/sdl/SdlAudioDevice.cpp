@@ -4,20 +4,9 @@
 
 #include <cstdio>
 
+#include "backends/sdl/SystemCalls.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
-
-// gcc and clang each have their own way to say "built with the address sanitizer".
-#if defined(__SANITIZE_ADDRESS__)
-#define SC_LEAK_CHECKED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define SC_LEAK_CHECKED 1
-#endif
-#endif
-#if defined(SC_LEAK_CHECKED)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace sc {
 namespace {
@@ -31,12 +20,8 @@ void SdlAudioDevice::Open() {
   if (device_ || opener_.joinable()) return;
   openerDone_.store(false, std::memory_order_relaxed);
   opener_ = std::thread([this] {
-#if defined(SC_LEAK_CHECKED)
-    // The sound drivers keep allocations until they are unloaded at exit, which
-    // the leak checker cannot tell from a leak (the window's system calls are
-    // exempt the same way); nothing of the game's own runs on this thread.
-    __lsan_disable();
-#endif
+    // Nothing of the game's own runs on this thread: only the sound driver.
+    SystemCalls driver;
     OpenNow();
     openerDone_.store(true, std::memory_order_release);
   });
