@@ -5,11 +5,9 @@
 # (under Xvfb) the frames draw something, and F3 from a script shows the overlay.
 set -u
 exe="$1"
-tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
-export XDG_DATA_HOME="$tmp/xdg"
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-fail() { echo "frame_stats: $*"; exit 1; }
+e2e="${2:-$(dirname "$0")}"
+source "$e2e/lib/window.bash"
+window_test frame_stats
 
 check() {  # check JSON_LINE FRAMES WINDOW
   python3 -c '

@@ -3,13 +3,9 @@
 # and the run goes on; skipped when no virtual display can be started.
 set -u
 exe="$1"
-tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
-export XDG_DATA_HOME="$tmp/xdg"
-# The GL driver keeps a few allocations until the process ends; they are not ours.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-fail() { echo "script_shot: $*"; exit 1; }
-command -v xvfb-run >/dev/null || { echo "script_shot: xvfb-run missing, skipped"; exit 77; }
+e2e="${2:-$(dirname "$0")}"
+source "$e2e/lib/window.bash"
+window_test script_shot xvfb-run
 
 cat >"$tmp/shot.txt" <<SCRIPT
 wait-scene MainMenu 30

@@ -6,13 +6,9 @@
 # Skipped without a virtual display or python3.
 set -u
 exe="$1"
-tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
-export XDG_DATA_HOME="$tmp/xdg"
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-fail() { echo "sound_disk: $*"; exit 1; }
-command -v xvfb-run >/dev/null || { echo "sound_disk: xvfb-run missing, skipped"; exit 77; }
-command -v python3 >/dev/null || { echo "sound_disk: python3 missing, skipped"; exit 77; }
+e2e="${2:-$(dirname "$0")}"
+source "$e2e/lib/window.bash"
+window_test sound_disk xvfb-run python3
 
 # Records the menu for a few seconds at music volume $1; prints "rms peak" of the
 # last three seconds (the splash before the menu is silent by design).

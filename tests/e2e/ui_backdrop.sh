@@ -7,14 +7,9 @@
 # over it, nothing animated). Skipped when no virtual display can be started.
 set -u
 exe="$1"
-tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
-export XDG_DATA_HOME="$tmp/xdg"
-# The GL driver keeps a few allocations until the process ends; they are not ours.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-fail() { echo "ui_backdrop: $*"; exit 1; }
-command -v xvfb-run >/dev/null || { echo "ui_backdrop: xvfb-run missing, skipped"; exit 77; }
-command -v python3 >/dev/null || { echo "ui_backdrop: python3 missing, skipped"; exit 77; }
+e2e="${2:-$(dirname "$0")}"
+source "$e2e/lib/window.bash"
+window_test ui_backdrop xvfb-run python3
 
 # shoot NAME ARGS...: a menu screenshot after the given start.
 shoot() {
