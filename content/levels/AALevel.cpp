@@ -13,12 +13,15 @@
 //     GunCamera               the real camera, showing GunView
 //     Aircraft<i>             AircraftFlightPath (the carrier the level counts)
 //       Jet | PropPlane       "Enemy": EnemyHealth, AircraftFire, hit effects
+//   (HUD marker layer)
+//     Aircraft<i>Marker       the aircraft's chevron and health bar (CombatMarkers.h)
 #include <fmt/format.h>
 
 #include <string>
 
 #include "content/art/Art.h"
 #include "content/levels/Levels.h"
+#include "content/scenes/CombatMarkers.h"
 #include "content/scenes/CombatTemplates.h"
 #include "content/sound/SoundBank.h"
 #include "engine/audio/Audio.h"
@@ -55,6 +58,9 @@ namespace {
 // screen's centre is where the rounds go.
 constexpr float kViewHeight = 1.5f;
 constexpr float kViewBack = -1.4f;
+// The aircraft's marker points this many metres above its pivot, over the
+// cockpit, so the chevron does not cover the airframe.
+constexpr float kMarkerHeight = 2.5f;
 // Aircraft shells fly at this many metres per frame (90 m/s at 60 fps).
 constexpr float kShellSpeed = 1.5f;
 
@@ -307,6 +313,8 @@ SceneObject* BuildAALevel(Scene& s, Transform* parent, const AALevelData& data, 
   manager->enemiesLeft = hud.enemiesLeft;
   for (int i = 0; i < static_cast<int>(data.aircraft.size()); ++i) {
     SceneObject* a = BuildAircraft(s, &level->transform(), i, data.aircraft[static_cast<size_t>(i)], gun, manager);
+    if (auto* health = a->GetComponentInChildren<EnemyHealth>(true))
+      combat::BuildEnemyMarker(s, hud.markers, a->name() + "Marker", *health, kMarkerHeight, gun.root);
     // The controller brings in elements enemySpawnIndex + 1 onward; the ones
     // before fly from the start.
     a->SetActive(i <= manager->enemySpawnIndex);

@@ -33,6 +33,7 @@ struct AAHud {
   Text* enemiesLeft = nullptr;        // aircraft still to shoot down
   Camera* skyCam = nullptr;           // the scene's sky camera
   SceneObject* mainCamera = nullptr;  // the vehicle follow camera: off while the gun's view shows
+  SceneObject* markers = nullptr;     // the HUD layer each aircraft's marker goes in (CombatMarkers.h)
 };
 
 struct DrivingMissionHud;
@@ -60,7 +61,8 @@ SceneObject* BuildTankLevel(Scene& s, Transform* parent, const TankLevelData& le
                             SceneObject* markerLayer = nullptr);
 // "AALevel<n>": the gun "AAGun" (which registers itself as the player), its view
 // camera, the tracer pool and the aircraft "Aircraft<i>" on their flight paths,
-// counted by an AALevelManager.
+// counted by an AALevelManager; with a marker layer each aircraft gets its
+// marker "Aircraft<i>Marker" there.
 SceneObject* BuildAALevel(Scene& s, Transform* parent, const AALevelData& level, const AAHud& hud = {});
 
 // The spawnable tanks in the order of the vehicle catalog ("SelectedVehicle").

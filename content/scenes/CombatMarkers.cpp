@@ -36,12 +36,15 @@ EnemyPointer* Pointer(SceneObject* root, SceneObject* target, Image* img, Vec3 o
 
 }  // namespace
 
-SceneObject* BuildEnemyMarker(Scene& s, SceneObject* layer, const std::string& name, EnemyHealth& enemy, float height) {
+SceneObject* BuildEnemyMarker(Scene& s, SceneObject* layer, const std::string& name, EnemyHealth& enemy, float height,
+                              SceneObject* player) {
   if (!layer) return nullptr;
   SceneObject* root = Fill(s, layer, name);
   const Color color = AssistSettings::EnemyMarkerColor();
   const Vec3 above{0, height, 0};
   EnemyPointer* p = Pointer(root, &enemy.object(), Shape(s, root, "marker_enemy_down", color), above);
+  p->UICanvas = layer;
+  if (player) p->player = player;
   p->onScreenSprite = p->bottomSprite = "marker_enemy_down";
   p->leftSprite = "marker_enemy_left";
   p->rightSprite = "marker_enemy_right";

@@ -7,6 +7,8 @@
 //     so it goes when the enemy is destroyed, and both parts hide while the
 //     enemy waits to be brought in.
 //   ObjectiveMarker: a ring over the firing point until the tank reaches it.
+// The anti-aircraft levels build the same enemy marker for each aircraft into
+// the gun HUD's marker layer ("Canvas/AAHUD/AAMarkers"), measured from the gun.
 // Enemies are red, objectives green; with the colour-safe palette orange and
 // blue, and the health bar carries quarter notches. The shapes differ in either.
 #include <string>
@@ -21,7 +23,10 @@ namespace sc::content::combat {
 
 // Each returns the marker's root, or null without a layer. `height`: metres above
 // the enemy's pivot the chevron points at (over its roof); the bar stands above.
-SceneObject* BuildEnemyMarker(Scene& s, SceneObject* layer, const std::string& name, EnemyHealth& enemy, float height);
+// `player`: what the pointer measures its distance from; null looks up the tank
+// when the marker starts.
+SceneObject* BuildEnemyMarker(Scene& s, SceneObject* layer, const std::string& name, EnemyHealth& enemy, float height,
+                              SceneObject* player = nullptr);
 SceneObject* BuildObjectiveMarker(Scene& s, SceneObject* layer, SceneObject* target);
 
 }  // namespace sc::content::combat

@@ -210,6 +210,7 @@ AAHud AAHudOf(const InGameCanvas& hud, const GameManager& gm) {
   h.enemiesLeft = hud.aaEnemiesLeft;
   h.skyCam = gm.skyCam ? gm.skyCam->GetComponent<Camera>() : nullptr;
   h.mainCamera = gm.vehicleCamera.get();
+  h.markers = hud.aaMarkers;
   return h;
 }
 

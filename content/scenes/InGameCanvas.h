@@ -87,6 +87,8 @@ struct InGameCanvas {
   // under every tank control (CombatMarkers.h).
   SceneObject* tankMarkers = nullptr;
   Button* aaFire = nullptr;
+  // "Canvas/AAHUD/AAMarkers": the aircraft's markers, under every gun control.
+  SceneObject* aaMarkers = nullptr;
   Button* clearNext = nullptr;    // clear panel
   Button* failRestart = nullptr;  // fail panel
   // The anti-aircraft gun's controls besides its fire button.

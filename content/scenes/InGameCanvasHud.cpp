@@ -391,12 +391,24 @@ void BuildTankHud(Built& b) {
   ui._TankFillBar = fill;
 }
 
+// The gun fires while FIRE is held, or from one tap to the next in toggle
+// mode; hold mode repeats the tank gun's shell, and the AA gun fires
+// continuously anyway, so it reads as standard.
+namespace {
+const char* AAAimHint(AssistSettings::FireMode mode) {
+  return mode == AssistSettings::FireMode::Toggle ? "Drag to aim, tap FIRE on/off" : "Drag to aim, hold FIRE";
+}
+}  // namespace
+
 void BuildAAHud(Built& b) {
   Scene& s = b.s;
   InGameUIManager& ui = b.ui;
   SceneObject* hud = Fill(s, b.canvas, "AAHUD");
   ScaleWithHud(hud);
   ui.allUICanvas.push_back(hud);
+  // First, so the aircraft's markers draw under every control; they are placed
+  // in screen pixels every frame, so they belong to no layout group.
+  b.handles.aaMarkers = Fill(s, hud, "AAMarkers");
 
   SceneObject* controls = Fill(s, hud, "AAControls");
   DragArea(s, controls, "DragArea");
@@ -438,7 +450,7 @@ void BuildAAHud(Built& b) {
   Image* ammo = Panel(s, panel, "AABullet", anchor::Center, {0, -165}, {64, 64}, colors::White, 0, "fire");
   ammo->raycastTarget = false;
   ui.aaBullet = ammo;
-  ui.AAHints.push_back(Hint(s, panel, "AimHint", "Drag to aim, hold FIRE to shoot", {0, 60}));
+  ui.AAHints.push_back(Hint(s, panel, "AimHint", AAAimHint(AssistSettings::fireMode()), {0, 60}));
 
   // The heat bar: the fill is the heat budget left (full for a cold gun), so the
   // red track behind it grows as the barrels heat up.

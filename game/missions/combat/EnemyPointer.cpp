@@ -10,9 +10,11 @@
 namespace sc {
 
 void EnemyPointer::Start() {
-  UICanvas = Engine::Find("UICanvas");
-  if (UICanvas) transform().SetParent(&UICanvas->transform());
-  player = Engine::Find("Player Tank Final");
+  // Preset by a builder that has its own layer and player (the anti-aircraft
+  // gun's HUD); otherwise the tank HUD's layer and the tank.
+  if (!UICanvas) UICanvas = Engine::Find("UICanvas");
+  if (UICanvas && transform().parent() != &UICanvas->transform()) transform().SetParent(&UICanvas->transform());
+  if (!player) player = Engine::Find("Player Tank Final");
   inGameCamera = Camera::main();
   shown_ = !img || img->object().activeSelf();
 }

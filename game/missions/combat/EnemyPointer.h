@@ -4,9 +4,10 @@
 // (the main camera's) is drawn at the opposite side's edge. Near the target (under 10 m) it hides and
 // shows again only once the player is more than 100 m away.
 //
-// At the start it moves under the scene object "UICanvas" (a screen-overlay
-// canvas, so its position is a screen pixel position) and takes the player from
-// the scene object "Player Tank Final".
+// At the start it moves under `UICanvas` (a screen-overlay canvas, so its
+// position is a screen pixel position) and measures from `player`; either one
+// left unset is looked up then: the scene object "UICanvas" and the scene object
+// "Player Tank Final" (the tank levels).
 //
 // Shape as well as colour: the pointer can show one sprite over a target on
 // screen and another per screen edge it is pinned to (a chevron aiming off the

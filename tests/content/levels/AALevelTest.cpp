@@ -1,10 +1,16 @@
 // An anti-aircraft level as its builder wires it: the gun is the player and fires
 // through the interface's controls, two aircraft fly from the start and each one
 // shot down brings in the next and leaves a falling wreck, the aircraft's shots
-// wear the gun's health down, and the tracer pool holds steady under fire.
+// wear the gun's health down, and the tracer pool holds steady under fire; every
+// aircraft carries its HUD marker.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "content/art/Art.h"
+#include "content/levels/LevelLoader.h"
 #include "content/levels/Levels.h"
 #include "content/scenes/CombatTemplates.h"
 #include "content/scenes/UiBuilder.h"
@@ -12,6 +18,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Screen.h"
+#include "game/core/AssistSettings.h"
 #include "game/core/PrefKeys.h"
 #include "game/missions/combat/AALevelManager.h"
 #include "game/missions/combat/AircraftFire.h"
@@ -19,6 +27,8 @@
 #include "game/missions/combat/ArtilleryShoot.h"
 #include "game/missions/combat/CrashIntoGround.h"
 #include "game/missions/combat/EnemyHealth.h"
+#include "game/missions/combat/EnemyHealthBarFollow.h"
+#include "game/missions/combat/EnemyPointer.h"
 #include "game/missions/combat/GunController.h"
 #include "game/missions/combat/ObjectPool.h"
 #include "game/missions/combat/PlayerHealth.h"
@@ -63,7 +73,8 @@ class AALevelTest : public test::SceneFixture {
 
   SceneObject* Build(const AALevelData& d) {
     BuildScope scope(scene());
-    SceneObject* canvas = ui::MakeCanvas(scene(), "Canvas");
+    canvas = ui::MakeCanvas(scene(), "Canvas");
+    hud.markers = ui::Fill(scene(), canvas, "AAMarkers");
     hud.fire = ui::MakeButton(scene(), canvas, "FireButton", "FIRE", ui::anchor::Center, {0, 0}, {200, 200});
     hud.zoom = ui::MakeSlider(scene(), canvas, "Zoom", ui::anchor::Bottom, {0, 100}, {400, 40}, 0, 1, 0);
     hud.heat = ui::FillBar(scene(), canvas, "Heat", ui::anchor::Top, {0, -100}, {400, 30});
@@ -85,6 +96,7 @@ class AALevelTest : public test::SceneFixture {
   }
 
   AAHud hud;
+  SceneObject* canvas = nullptr;
   SceneObject* level = nullptr;
 };
 
@@ -163,6 +175,78 @@ TEST_F(AALevelTest, AircraftLeftAloneWearTheGunDownToALoss) {
   StepSeconds(3);
   EXPECT_LE(health->currentHealth, 0);
   EXPECT_TRUE(health->isDead);
+}
+
+// Each aircraft of each shipped level, in either palette: its marker sits in the
+// HUD's marker layer and is the aircraft's navigation marker (so it goes when
+// the aircraft is shot down), measured from the gun, with the bar its hit points
+// fill, in the enemy colour. Flying, its chevron stays on the screen (over it, or
+// at the edge aiming at it); one waiting to be brought in shows none until it
+// comes.
+TEST_F(AALevelTest, EveryAircraftOfEveryLevelCarriesItsMarkerUntilShotDown) {
+  Screen::SetSize(1280, 720);
+  const std::set<std::string> chevrons{"marker_enemy_down", "marker_enemy_left", "marker_enemy_right",
+                                       "marker_enemy_up"};
+  for (int n = 1; n <= LevelCount(LevelMode::AA); ++n)
+    for (bool safe : {false, true}) {
+      SCOPED_TRACE(fmt::format("aa_{:02} {}", n, safe ? "colour-safe" : "standard palette"));
+      AssistSettings::SetColourSafe(safe);
+      AALevelData d;
+      ASSERT_TRUE(LoadAALevel(n, d).empty());
+      Build(d);
+      {
+        // The tank HUD's marker layer is in the real scene too: the aircraft's
+        // markers must stay in their own.
+        BuildScope scope(scene());
+        ui::Fill(scene(), canvas, "UICanvas");
+      }
+      auto* manager = level->GetComponent<AALevelManager>();
+      ASSERT_EQ(hud.markers->transform().childCount(), int(d.aircraft.size()));
+      level->SetActive(true);
+      Step(3);
+      auto pointerOf = [](EnemyHealth* e) { return e->navMarker->GetComponent<EnemyPointer>(); };
+      for (int i = 0; i < int(d.aircraft.size()); ++i) {
+        SCOPED_TRACE(Aircraft()[size_t(i)]->name());
+        EnemyHealth* e = HealthOf(i);
+        ASSERT_TRUE(e->navMarker && e->HealthBarFill);
+        EXPECT_EQ(e->navMarker->name(), Aircraft()[size_t(i)]->name() + "Marker");
+        EXPECT_EQ(e->navMarker->transform().parent(), &hud.markers->transform()) << "stays in its layer";
+        EXPECT_TRUE(e->HealthBarFill->object().transform().IsChildOf(e->navMarker->transform()));
+        EnemyPointer* p = pointerOf(e);
+        ASSERT_TRUE(p && p->img);
+        EXPECT_EQ(p->target.get(), &e->object());
+        EXPECT_EQ(p->player.get(), &Gun()->object());
+        EXPECT_EQ(p->img->color, AssistSettings::EnemyMarkerColor());
+        EXPECT_EQ(e->HealthBarFill->color, AssistSettings::EnemyMarkerColor());
+        auto* follow = e->navMarker->GetComponentInChildren<EnemyHealthBarFollow>(true);
+        ASSERT_TRUE(follow);
+        EXPECT_EQ(follow->target.get(), &e->object());
+        const bool flying = Aircraft()[size_t(i)]->activeSelf();
+        EXPECT_EQ(p->img->object().activeInHierarchy(), flying);
+        if (!flying) continue;
+        EXPECT_TRUE(chevrons.count(p->img->sprite)) << p->img->sprite;
+        const Vec2 c = p->img->rect()->WorldRect().center();
+        EXPECT_TRUE(c.x > 0 && c.x < 1280 && c.y > 0 && c.y < 720) << c.x << "," << c.y;
+      }
+
+      // Shot down: the marker goes with it at once, and the aircraft brought in
+      // next shows its own.
+      EnemyHealth* first = HealthOf(0);
+      const size_t next = size_t(manager->enemySpawnIndex + 1);
+      while (!first->destroyed()) first->TakeDamage();
+      EXPECT_FALSE(first->navMarker->activeSelf());
+      Step(2);
+      EXPECT_FALSE(pointerOf(first)->img->object().activeInHierarchy());
+      if (next < Aircraft().size()) {
+        ASSERT_TRUE(Aircraft()[next]->activeSelf());
+        EXPECT_TRUE(pointerOf(HealthOf(int(next)))->img->object().activeInHierarchy());
+      }
+      Destroy(level);
+      Destroy(canvas);
+      Destroy(&hud.skyCam->object());
+      Step();
+    }
+  AssistSettings::SetColourSafe(false);
 }
 
 }  // namespace

@@ -12,6 +12,9 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/TextScale.h"
+#include "engine/ui/Ui.h"
+#include "game/core/AssistSettings.h"
 #include "game/core/PrefKeys.h"
 #include "game/ui/ingame/InGameUIManager.h"
 #include "kits/analytics/Analytics.h"
@@ -107,6 +110,43 @@ TEST_F(InGameCanvasTest, EveryReferenceOfTheInterfaceIsSet) {
   EXPECT_FALSE(ui->AAHints.empty());
   // The sequences of the interface must survive any HUD or panel being hidden.
   for (const auto& hud : ui->allUICanvas) EXPECT_FALSE(ui->transform().IsChildOf(hud->transform()));
+}
+
+// The gun's aiming hint and fire button tell the fire mode the gun keeps: held
+// in standard and hold mode, tap on and off in toggle mode. The hint stays on
+// one line of its box (about 0.55 em a character).
+TEST_F(InGameCanvasTest, TheAAHintAndFireButtonFollowTheFireMode) {
+  using Mode = AssistSettings::FireMode;
+  struct Case {
+    Mode mode;
+    const char* hint;
+    const char* fire;
+  };
+  const Case cases[] = {
+      {Mode::Standard, "Drag to aim, hold FIRE", "HOLD TO FIRE"},
+      {Mode::Toggle, "Drag to aim, tap FIRE on/off", "TAP TO FIRE"},
+      {Mode::Hold, "Drag to aim, hold FIRE", "HOLD TO FIRE"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hint);
+    AssistSettings::SetFireMode(c.mode);
+    Build();
+    SceneObject* hint = scene().Find("Canvas/AAHUD/AAPanel/AimHint/Text", true);
+    SceneObject* fire = scene().Find("Canvas/AAHUD/AAControls/FireButton", true);
+    ASSERT_TRUE(hint && fire);
+    const Text* text = hint->GetComponent<Text>();
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text, c.hint);
+    const float width = float(text->text.size()) * 0.55f * text->fontSize;
+    EXPECT_LE(width, hint->GetComponent<RectTransform>()->sizeDelta.x * TextScale::kFill) << "one line";
+    const Text* caption = fire->GetComponentInChildren<Text>(true);
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->text, c.fire);
+    for (auto& o : scene().objects())
+      if (o->IsAlive() && !o->transform().parent()) Destroy(o.get());
+    Step();
+  }
+  AssistSettings::SetFireMode(Mode::Standard);
 }
 
 TEST_F(InGameCanvasTest, PauseResumeAndTheSchemeButtonsWorkByTouch) {
