@@ -2,6 +2,7 @@
 // the coin tallies, level failed, the special-vehicle unlock canvas and the fade.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "content/scenes/AdsSetup.h"
 #include "content/scenes/InGameCanvasParts.h"
@@ -52,8 +53,9 @@ SceneObject* Dialog(Scene& s, SceneObject* parent, const std::string& name, Vec2
                     std::function<float(Vec2)> fit = {}) {
   Image* shade = ModalDim(s, parent, name);
   auto inside = FitCentred(windowSize, 30, kBannerSize.y + 10);
-  ScaleWithHud(&shade->object(),
-               [inside, fit](Vec2 canvas) { return fit ? std::min(inside(canvas), fit(canvas)) : inside(canvas); });
+  ScaleWithHud(&shade->object(), [inside, fit = std::move(fit)](Vec2 canvas) {
+    return fit ? std::min(inside(canvas), fit(canvas)) : inside(canvas);
+  });
   Image* window = Panel(s, &shade->object(), "Window", anchor::Center, {0, 0}, windowSize, palette::Panel, 30);
   window->raycastTarget = false;
   Image* band = Panel(s, &window->object(), "Band", anchor::Top, {0, -8}, {windowSize.x - 16, 10}, palette::Orange, 5);
