@@ -17,6 +17,8 @@
 //     Aircraft<i>Marker       the aircraft's chevron and health bar (CombatMarkers.h)
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "content/art/Art.h"
@@ -39,6 +41,7 @@
 #include "game/missions/combat/ArtilleryButtonPressed.h"
 #include "game/missions/combat/ArtilleryShoot.h"
 #include "game/missions/combat/CrashIntoGround.h"
+#include "game/missions/combat/EffectPool.h"
 #include "game/missions/combat/EnemyHealth.h"
 #include "game/missions/combat/EnemyHitEffect.h"
 #include "game/missions/combat/GunController.h"
@@ -286,6 +289,19 @@ SceneObject* BuildAircraft(Scene& s, Transform* parent, int i, const AircraftDat
   return carrier;
 }
 
+// Ready in the scene's effect pool at load: the shells each aircraft has in the
+// air at once (a shell lives 4 s), the bursts they leave on the gun (3 s) and two
+// wrecks of each kind (a wreck stands 2.5 s; two kills can come close together).
+void WarmEffects(const AALevelData& data) {
+  const Template* burst = Templates::Get(art::templates::Explosion);
+  for (const AircraftData& a : data.aircraft) {
+    const int shells = static_cast<int>(std::ceil(4.0f / static_cast<float>(std::max(a.fireMin, 1))));
+    EffectPool::WarmMore(ShellTemplate(a.damage), shells);
+    EffectPool::WarmMore(burst, 1);
+    EffectPool::Warm(WreckTemplate(a.kind == "jet"), 2);
+  }
+}
+
 }  // namespace
 
 SceneObject* BuildAALevel(Scene& s, Transform* parent, const AALevelData& data, const AAHud& hud) {
@@ -320,6 +336,7 @@ SceneObject* BuildAALevel(Scene& s, Transform* parent, const AALevelData& data, 
     a->SetActive(i <= manager->enemySpawnIndex);
     manager->enemies.push_back(a);
   }
+  WarmEffects(data);
   level->SetActive(false);
   return level;
 }

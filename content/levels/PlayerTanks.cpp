@@ -25,6 +25,7 @@
 #include "game/missions/combat/BarrelRecoil.h"
 #include "game/missions/combat/Bullet.h"
 #include "game/missions/combat/DestroyAfter.h"
+#include "game/missions/combat/EffectPool.h"
 #include "game/missions/combat/GunController.h"
 #include "game/missions/combat/OnMineCollision.h"
 #include "game/missions/combat/PlayerHealth.h"
@@ -242,6 +243,11 @@ SceneObject* PlayerTank(Scene& s, int index) {
   shoot->bullet = Registered(tank_templates::HitRound, BuildHitRound);
   shoot->explosionParticle = Registered(tank_templates::ShellBurst, BuildShellBurst);
   shoot->finalShell = Registered(tank_templates::FinalShell, BuildFinalShell);
+  // Ready in the scene's effect pool: a shell flies 1.8 s and a burst lasts 3 s,
+  // so the quickest gun has two of each in the air; a hit round lives 0.8 s.
+  EffectPool::Warm(shoot->fakeBullet, 2);
+  EffectPool::Warm(shoot->bullet, 1);
+  EffectPool::Warm(shoot->explosionParticle, 2);
   shoot->shootInterval = tuning.shootInterval;
   shoot->gc = gun;
   shoot->rb = rb;

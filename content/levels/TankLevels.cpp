@@ -3,6 +3,8 @@
 // that roam the navmesh until they see the player), mines and stop volumes.
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "content/art/Art.h"
@@ -15,7 +17,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/missions/combat/DamagingProjectile.h"
+#include "game/missions/combat/EffectPool.h"
 #include "game/missions/combat/EnemyAiTutorial.h"
 #include "game/missions/combat/EnemyHealth.h"
 #include "game/missions/combat/EnemyTankBehaviour.h"
@@ -79,7 +81,11 @@ SceneObject* HullBurst(Scene& s) {
 }
 
 SceneObject* EnemyShell(Scene& s, float damage) {
-  SceneObject* root = combat::BuildEnemyShell(s, damage);
+  const Template* burst = Templates::Get(kHullBurst);
+  if (!burst) burst = Templates::Register(kHullBurst, HullBurst);
+  // Its impact is the small burst, spawned from its template so that the copy left
+  // where the shell struck is the same burst.
+  SceneObject* root = combat::BuildEnemyShell(s, damage, 1.5f, burst);
   // Shells are not for rays (the player's aim passes through them) and fly
   // through each other (BuildTankLevel): the final shell flies down the very line
   // the last enemy's shells come up.
@@ -91,18 +97,6 @@ SceneObject* EnemyShell(Scene& s, float damage) {
     rb->SetKinematic(false);
     rb->useGravity = false;
     rb->mass = 0.2f;
-  }
-  auto* dp = root->GetComponent<DamagingProjectile>();
-  if (!dp) return root;
-  if (dp->explosionParticle) Destroy(dp->explosionParticle.get());
-  const Template* burst = Templates::Get(kHullBurst);
-  if (!burst) burst = Templates::Register(kHullBurst, HullBurst);
-  // Spawned from its template, so the copy left where the shell struck is the
-  // same small burst.
-  if (SceneObject* fx = Instantiate(burst, &root->transform())) {
-    fx->transform().SetLocalPosition({0, 0, 0});
-    fx->SetActive(false);
-    dp->explosionParticle = fx;
   }
   return root;
 }
@@ -141,6 +135,12 @@ SceneObject* EnemyTank(Scene& s, Transform* level, const std::string& name, cons
   if (!b->bullet)
     b->bullet = Templates::Register(shell, [damage = data.damage](Scene& sc) { return EnemyShell(sc, damage); });
   b->explosionParticle = Templates::Get(combat::templates::HitSparks);
+  // Ready in the scene's effect pool: the shells this tank has in the air at once
+  // (each lives 4 s), the burst one leaves on the hull and the aim ray's sparks.
+  const int shells = static_cast<int>(std::ceil(4.0f / std::max(data.firePeriod, 0.5f)));
+  EffectPool::WarmMore(b->bullet, std::max(shells, 1));
+  EffectPool::WarmMore(Templates::Get(kHullBurst), 1);
+  EffectPool::WarmMore(b->explosionParticle, 1);
   return e;
 }
 
@@ -181,6 +181,9 @@ SceneObject* Roamer(Scene& s, Transform* level, const std::string& name, const E
   ai->damageAmount = data.damage;
   ai->projectile = Templates::Get(combat::templates::InfantryShot);
   ai->explosionParticle = Templates::Get(combat::templates::HitSparks);
+  // Its shot (2 s) and sparks (2 s) are over long before it attacks again.
+  EffectPool::WarmMore(ai->projectile, 1);
+  EffectPool::WarmMore(ai->explosionParticle, 1);
   return e;
 }
 
@@ -222,6 +225,8 @@ SceneObject* BuildTankLevel(Scene& s, Transform* parent, const TankLevelData& da
     // is the one the controller never brings in, so it waits from the start.
     enemy->SetActive(i == 1);
     manager->enemies.push_back(enemy);
+    // Enemies go down one at a time: one wreck of each kind is ready.
+    EffectPool::Warm(health->destroyedTank, 1);
   }
 
   const Template* mine = Templates::Get(combat::templates::Mine);

@@ -42,8 +42,8 @@ void Trail(Scene& s, Transform* parent) {
 }
 
 // An effect spawned from its template, so that copies of it can be spawned again.
-SceneObject* Spawned(const char* name, Transform* parent) {
-  SceneObject* o = Instantiate(Templates::Get(name), parent);
+SceneObject* Spawned(const Template* t, Transform* parent) {
+  SceneObject* o = Instantiate(t, parent);
   if (o) o->transform().SetLocalPosition({0, 0, 0});
   return o;
 }
@@ -59,7 +59,7 @@ SceneObject* Mover(Scene& s, SceneObject* root, float speed, float lifetime) {
 
 }  // namespace
 
-SceneObject* BuildEnemyShell(Scene& s, float damage, float speed) {
+SceneObject* BuildEnemyShell(Scene& s, float damage, float speed, const Template* impact) {
   SceneObject* root = s.CreateObject("EnemyShell");
   root->SetTag("TankProjectile");
   // Kinematic: it flies where its Bullet puts it and meets only bodies that move
@@ -70,7 +70,7 @@ SceneObject* BuildEnemyShell(Scene& s, float damage, float speed) {
   Trail(s, &root->transform());
   auto* dp = root->AddComponent<DamagingProjectile>();
   dp->damageAmount = damage;
-  if (SceneObject* fx = Spawned(art::templates::Explosion, &root->transform())) {
+  if (SceneObject* fx = Spawned(impact ? impact : Templates::Get(art::templates::Explosion), &root->transform())) {
     fx->SetActive(false);
     dp->explosionParticle = fx;
   }
@@ -106,7 +106,7 @@ SceneObject* BuildFinalShell(Scene& s, float speed) {
   Glow(s, &shell->transform(), "Combat.FinalShellGlow", {0.3f, 0.3f, 1.2f}, Color::Hex(0xFF9A30));
   Trail(s, &shell->transform());
   d->movingShell = shell;
-  if (SceneObject* fx = Spawned(art::templates::Explosion, &root->transform())) {
+  if (SceneObject* fx = Spawned(Templates::Get(art::templates::Explosion), &root->transform())) {
     fx->SetActive(false);
     d->explosionParticles = fx;
   }
@@ -143,7 +143,7 @@ SceneObject* BuildMine(Scene& s) {
   box->size = {1.6f, 1.0f, 1.6f};
   box->center = {0, 0.5f, 0};
   auto* mc = root->AddComponent<MineController>();
-  if (SceneObject* fx = Spawned(art::templates::Explosion, &root->transform())) {
+  if (SceneObject* fx = Spawned(Templates::Get(art::templates::Explosion), &root->transform())) {
     fx->SetActive(false);
     mc->explosionParticle = fx;
   }

@@ -6,6 +6,7 @@
 // objectToPool, EnemyHealth::destroyedTank...). The builders are public so a level
 // can register its own variant (a harder shell, a slower tracer).
 #include "engine/core/Scene.h"
+#include "engine/core/Template.h"
 
 namespace sc::content::combat {
 
@@ -28,8 +29,9 @@ inline constexpr const char* HitSparks = "Combat.HitSparks";
 inline constexpr const char* Mine = "Combat.Mine";
 }  // namespace templates
 
-// `damage`: hit points the player loses; `speed`: metres per frame.
-SceneObject* BuildEnemyShell(Scene& s, float damage = 10, float speed = 1.5f);
+// `damage`: hit points the player loses; `speed`: metres per frame; `impact`: the
+// template of the effect it leaves where it strikes (the explosion when null).
+SceneObject* BuildEnemyShell(Scene& s, float damage = 10, float speed = 1.5f, const Template* impact = nullptr);
 SceneObject* BuildInfantryShot(Scene& s);
 SceneObject* BuildTracer(Scene& s, float speed = 8);
 SceneObject* BuildFinalShell(Scene& s, float speed = 3);

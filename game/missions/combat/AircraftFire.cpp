@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
+#include "game/missions/combat/EffectPool.h"
 
 namespace sc {
 
@@ -22,7 +23,7 @@ void AircraftFire::Update() {
 void AircraftFire::Fire() {
   if (playerLocation) transform().LookAt(playerLocation->transform().position());
   if (bullets && shootPoint)
-    Instantiate(bullets, shootPoint->transform().position(), shootPoint->transform().rotation());
+    EffectPool::Spawn(bullets, shootPoint->transform().position(), shootPoint->transform().rotation());
   shootTimer = 0;
 }
 

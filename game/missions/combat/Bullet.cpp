@@ -1,11 +1,17 @@
 #include "game/missions/combat/Bullet.h"
 
-#include "engine/core/Engine.h"
+#include "game/missions/combat/EffectPool.h"
 
 namespace sc {
 
 void Bullet::Start() {
-  if (obj) Destroy(obj.get(), destroyInterval);
+  started_ = true;
+  EffectPool::Retire(obj.get(), destroyInterval);
+}
+
+void Bullet::OnEnable() {
+  // A pooled projectile flying again; its first flight is armed by Start.
+  if (started_) EffectPool::Retire(obj.get(), destroyInterval);
 }
 
 void Bullet::LateUpdate() {

@@ -1,8 +1,8 @@
 #include "game/missions/combat/DamagingProjectile.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Template.h"
 #include "engine/physics/Collision.h"
+#include "game/missions/combat/EffectPool.h"
 #include "game/missions/combat/PlayerHealth.h"
 
 namespace sc {
@@ -17,9 +17,18 @@ void DamagingProjectile::OnCollisionEnter(const Collision& collision) {
   if (auto* health = collision.gameObject->GetComponent<PlayerHealth>()) health->TakeDamage(damageAmount);
   if (explosionParticle && collision.contactCount() > 0) {
     // The copy stays where the shell struck after the shell itself is gone.
-    if (SceneObject* fx = Instantiate(*explosionParticle, collision.contacts[0].point, Quat{1, 0, 0, 0}))
-      Destroy(fx, 3.0f);
+    const Template* burst = Templates::Get(explosionParticle->templateName());
+    if (SceneObject* fx = EffectPool::Spawn(burst, collision.contacts[0].point, Quat{1, 0, 0, 0}))
+      EffectPool::Retire(fx, 3.0f);
   }
+}
+
+void DamagingProjectile::OnDisable() {
+  // The shell is switched off while its own effect is in the middle of switching
+  // off, so the effect only loses its own flag here and stays hidden on the next
+  // flight until that one strikes. An effect elsewhere in the scene is left as it is.
+  struck_ = false;
+  if (explosionParticle && explosionParticle->transform().IsChildOf(transform())) explosionParticle->SetActive(false);
 }
 
 }  // namespace sc

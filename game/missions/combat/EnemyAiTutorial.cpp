@@ -6,6 +6,7 @@
 #include "engine/core/Template.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/GameManager.h"
+#include "game/missions/combat/EffectPool.h"
 #include "game/missions/combat/PlayerHealth.h"
 
 namespace sc {
@@ -83,7 +84,7 @@ void EnemyAiTutorial::AttackPlayer() {
   if (player) transform().LookAt(player->transform().position());
   if (alreadyAttacked) return;
   if (projectile && shootPoint)
-    Instantiate(projectile, shootPoint->transform().position(), shootPoint->transform().rotation());
+    EffectPool::Spawn(projectile, shootPoint->transform().position(), shootPoint->transform().rotation());
   Fire("Player");
   alreadyAttacked = true;
   Invoke([this] { ResetAttack(); }, timeBetweenAttacks);
@@ -96,7 +97,8 @@ void EnemyAiTutorial::Fire(const std::string& enemyTag) {
   if (!hit.collider || !hit.collider->object().CompareTag(enemyTag)) return;
   Log::Info("{}", hit.collider->object().name());
   if (explosionParticle) {
-    if (SceneObject* fx = Instantiate(explosionParticle, hit.point, Quat{1, 0, 0, 0})) Destroy(fx, 2.0f);
+    if (SceneObject* fx = EffectPool::Spawn(explosionParticle, hit.point, Quat{1, 0, 0, 0}))
+      EffectPool::Retire(fx, 2.0f);
   }
   if (AudioManager::Instance) AudioManager::Instance->PlaySfx("TankShoot");
   // A "Player" collider without health shows the hit and takes no damage.

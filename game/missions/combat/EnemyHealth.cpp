@@ -7,6 +7,7 @@
 // The aircraft's own gun marks an enemy as an aircraft: its carrier object (the
 // flight path it rides on) goes with it when it is shot down.
 #include "game/missions/combat/AircraftFire.h"
+#include "game/missions/combat/EffectPool.h"
 
 namespace sc {
 
@@ -36,7 +37,8 @@ void EnemyHealth::TakeDamage() {
   if (destroyedTank) {
     Vec3 at = transform().position();
     at.y -= 0.6f;
-    if (SceneObject* wreck = Instantiate(destroyedTank, at, transform().rotation())) Destroy(wreck, 2.5f);
+    if (SceneObject* wreck = EffectPool::Spawn(destroyedTank, at, transform().rotation()))
+      EffectPool::Retire(wreck, 2.5f);
   }
   if (object().GetComponentInParent<AircraftFire>()) {
     if (Transform* carrier = transform().parent()) carrier->object().SetActive(false);

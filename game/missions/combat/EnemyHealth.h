@@ -6,7 +6,8 @@
 //
 // Destroyed: the enemy is hidden, its HUD marker too, the level is told once
 // through onEnemyDestroyed, "PlaneDown" plays and the wreck stands 0.6 m lower
-// for 2.5 s. An aircraft's carrier object is hidden along with it.
+// for 2.5 s (a copy from the scene's EffectPool). An aircraft's carrier object is
+// hidden along with it.
 #include "engine/core/Component.h"
 #include "engine/core/Hook.h"
 #include "engine/core/Ref.h"

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
+#include "game/missions/combat/EffectPool.h"
 
 namespace sc {
 
@@ -16,7 +17,8 @@ void EnemyTankBehaviour::Start() {
 void EnemyTankBehaviour::Update() {
   cooldown -= Time::deltaTime();
   if (cooldown >= 0) return;
-  if (bullet && shootPoint) Instantiate(bullet, shootPoint->transform().position(), shootPoint->transform().rotation());
+  if (bullet && shootPoint)
+    EffectPool::Spawn(bullet, shootPoint->transform().position(), shootPoint->transform().rotation());
   Fire("Player");
   cooldown = shootInterval;
 }
@@ -31,7 +33,8 @@ void EnemyTankBehaviour::Fire(const std::string& enemyTag) {
   if (explosionParticle) {
     // Removed like the ground enemy's impact, so a long level does not pile up
     // one finished effect per shot.
-    if (SceneObject* fx = Instantiate(explosionParticle, hit.point, Quat{1, 0, 0, 0})) Destroy(fx, 2.0f);
+    if (SceneObject* fx = EffectPool::Spawn(explosionParticle, hit.point, Quat{1, 0, 0, 0}))
+      EffectPool::Retire(fx, 2.0f);
   }
 }
 

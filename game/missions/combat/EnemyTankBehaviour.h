@@ -2,7 +2,8 @@
 // A stationary enemy tank: it turns once to face playerLocation when it comes in
 // and fires a shell every shootInterval seconds, the first one shootInterval
 // seconds after activation. Its aim ray only shows an impact; the damage is what
-// the shell itself does when it reaches the player (DamagingProjectile).
+// the shell itself does when it reaches the player (DamagingProjectile). Shells
+// and impacts are copies from the scene's EffectPool.
 #include <string>
 
 #include "engine/core/Component.h"

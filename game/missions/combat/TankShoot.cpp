@@ -6,6 +6,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/core/AssistSettings.h"
 #include "game/core/GameManager.h"
+#include "game/missions/combat/EffectPool.h"
 #include "game/missions/combat/EnemyHealth.h"
 #include "game/missions/combat/GunController.h"
 #include "game/missions/combat/TankLevelManager.h"
@@ -115,7 +116,8 @@ void TankShoot::Shoot() {
   shootTimer = shootInterval;
   Play("TankShoot");
   const Quat aim = tankShootCam ? tankShootCam->transform().rotation() : transform().rotation();
-  if (fakeBullet && projectileSpawnPoint) Instantiate(fakeBullet, projectileSpawnPoint->transform().position(), aim);
+  if (fakeBullet && projectileSpawnPoint)
+    EffectPool::Spawn(fakeBullet, projectileSpawnPoint->transform().position(), aim);
   ResetHintTimer();
   IsShooting = true;
   Fire("Enemy");
@@ -136,8 +138,8 @@ void TankShoot::Fire(const std::string& enemyTag) {
     return;
   }
   const Quat aim = tankShootCam ? tankShootCam->transform().rotation() : transform().rotation();
-  if (bullet && projectileSpawnPoint) Instantiate(bullet, projectileSpawnPoint->transform().position(), aim);
-  if (explosionParticle) Instantiate(explosionParticle, hit.point, Quat(1, 0, 0, 0));
+  if (bullet && projectileSpawnPoint) EffectPool::Spawn(bullet, projectileSpawnPoint->transform().position(), aim);
+  if (explosionParticle) EffectPool::Spawn(explosionParticle, hit.point, Quat(1, 0, 0, 0));
   health->TakeDamage();
   if (InGameUIManager::Instance) InGameUIManager::Instance->OnBulletHit();
 }

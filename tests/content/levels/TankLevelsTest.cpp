@@ -20,6 +20,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/ui/Ui.h"
 #include "game/core/AssistSettings.h"
+#include "game/missions/combat/EffectPool.h"
 #include "game/missions/combat/EnemyAiTutorial.h"
 #include "game/missions/combat/EnemyHealth.h"
 #include "game/missions/combat/EnemyHealthBarFollow.h"
@@ -152,6 +153,39 @@ TEST_F(TankLevelsTest, StationaryTanksShellTheHullAtTheFiringPoint) {
     // A shell hits; it does not shove a 9 t tank down the road.
     EXPECT_LT(glm::length(player->transform().position() - Vec3(0, 0, -5.2f)), 0.2f);
   }
+}
+
+// A running level builds nothing per shot or per kill: the enemies' shells, the
+// bursts they leave on the hull, the aim ray's sparks and the wreck are copies the
+// level warmed in the scene's effect pool when it was built.
+TEST_F(TankLevelsTest, ShotsAndKillsTakeTheCopiesWarmedAtLoad) {
+  PlayerHealth* player = PlayerAt({0, 0, -5.2f});
+  SceneObject* level = nullptr;
+  {
+    BuildScope scope(scene());
+    level = BuildTankLevel(scene(), nullptr, Level());
+  }
+  const Template* kinds[] = {Templates::Get("Combat.EnemyShell.7"), Templates::Get("Tank.HullBurst"),
+                             Templates::Get(combat::templates::HitSparks),
+                             Templates::Get(combat::templates::BurningWreck)};
+  int warmed[4];
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_NE(kinds[i], nullptr) << i;
+    warmed[i] = EffectPool::Copies(kinds[i]);
+    EXPECT_GT(warmed[i], 0) << kinds[i]->name;
+  }
+  level->SetActive(true);
+  auto* manager = level->GetComponent<TankLevelManager>();
+  manager->enemies[1]->SetActive(false);  // only the tank shoots
+  manager->enemies[0]->SetActive(true);
+  Step();
+  const float full = player->currentHealth;
+  StepSeconds(3 * 2 + 2.5f);  // three periods and the last flight
+  EXPECT_FLOAT_EQ(player->currentHealth, full - 3 * 7);
+  auto* health = manager->enemies[0]->GetComponent<EnemyHealth>();
+  while (!health->destroyed()) health->TakeDamage();
+  Step();
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(EffectPool::Copies(kinds[i]), warmed[i]) << kinds[i]->name;
 }
 
 // The final shell flies down the line the last enemy's shells come up: it must

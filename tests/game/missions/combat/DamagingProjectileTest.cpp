@@ -51,9 +51,10 @@ class DamagingProjectileTest : public test::SceneFixture {
     b->obj = s;
     shellObj = s;
   }
+  // Shown copies: a spent one is switched off back into the effect pool.
   int Blasts() const {
     int n = 0;
-    for (SceneObject* r : Engine::ActiveScene().Roots()) n += r->name() == "ShellBlast";
+    for (SceneObject* r : Engine::ActiveScene().Roots()) n += r->name() == "ShellBlast" && r->activeSelf();
     return n;
   }
 

@@ -123,9 +123,10 @@ TEST_F(EnemyHealthTest, TheWreckStandsLowerWithTheEnemysHeadingForTwoAndAHalfSec
   EXPECT_NEAR(w->transform().position().x, 5, 1e-4f);
   EXPECT_NEAR(w->transform().eulerAngles().y, 90, 0.01f);
   StepSeconds(2.4f);
-  EXPECT_TRUE(w);
+  EXPECT_TRUE(w && w->activeSelf());
   StepSeconds(0.2f);
-  EXPECT_FALSE(w);
+  // Gone from the scene's view: switched off back into the effect pool.
+  EXPECT_FALSE(w && w->activeSelf());
 }
 
 TEST_F(EnemyHealthTest, AGroundEnemysParentStaysWhenItIsDestroyed) {

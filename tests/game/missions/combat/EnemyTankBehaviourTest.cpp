@@ -14,9 +14,10 @@
 namespace sc {
 namespace {
 
+// Shown ones: a spent shot or mark is switched off back into the effect pool.
 int CountRoots(const std::string& name) {
   int n = 0;
-  for (SceneObject* r : Engine::ActiveScene().Roots()) n += r->name() == name;
+  for (SceneObject* r : Engine::ActiveScene().Roots()) n += r->name() == name && r->activeSelf();
   return n;
 }
 
