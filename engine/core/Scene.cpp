@@ -90,9 +90,10 @@ void Scene::BeginBuild() { ++buildDepth_; }
 
 void Scene::EndBuild() {
   if (buildDepth_ == 0 || --buildDepth_ > 0) return;
-  auto built = std::move(builtDuringScope_);
+  // Held as Refs from creation on: an object built and destroyed again within the
+  // build may already be freed here, and is skipped.
+  std::vector<Ref<SceneObject>> refs = std::move(builtDuringScope_);
   builtDuringScope_.clear();
-  std::vector<Ref<SceneObject>> refs(built.begin(), built.end());
   for (auto& r : refs)
     if (r) r->pendingBuild_ = false;
   if (!live_) return;

@@ -118,7 +118,7 @@ class Scene {
   bool live_ = false;
   bool unloading_ = false;
   int buildDepth_ = 0;
-  std::vector<SceneObject*> builtDuringScope_;
+  std::vector<Ref<SceneObject>> builtDuringScope_;
   std::vector<std::unique_ptr<SceneObject>> objects_;
   size_t compactFrom_ = static_cast<size_t>(-1);  // first index that may hold a destroyed object
   bool compactQueued_ = false;

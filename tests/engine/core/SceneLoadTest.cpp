@@ -31,6 +31,16 @@ SceneBuild SpawnsFromATemplate(Scene& s) {
   co_yield 1.0f;
 }
 
+// A builder that drops one of its own objects again and goes on building for a
+// few frames, so the dropped object is freed before the build ends.
+SceneBuild BuildsAndDropsOne(Scene& s) {
+  Destroy(s.CreateObject("Dropped"));
+  co_yield 0.3f;
+  co_yield 0.6f;
+  s.CreateObject("Kept")->AddComponent<Probe>()->id = "K";
+  co_yield 1.0f;
+}
+
 class SceneLoadTest : public test::SceneFixture {
  protected:
   void SetUp() override {
@@ -38,6 +48,7 @@ class SceneLoadTest : public test::SceneFixture {
     order.clear();
     SceneManager::Register("Three", 7, ThreeSteps);
     SceneManager::Register("Spawner", 8, SpawnsFromATemplate);
+    SceneManager::Register("Dropper", 9, BuildsAndDropsOne);
   }
 };
 
@@ -86,6 +97,17 @@ TEST_F(SceneLoadTest, TheSameLoadAskedTwiceBuildsOnce) {
   EXPECT_EQ(a, b);
   for (int i = 0; i < 10; ++i) Step();
   EXPECT_EQ(std::count(order.begin(), order.end(), "P0.Awake"), 1);
+}
+
+// The end of a build wakes what was built; an object destroyed (and freed) during
+// the build is skipped, not touched (sanitizer builds caught the freed one).
+TEST_F(SceneLoadTest, AnObjectDestroyedWhileItsSceneIsBuiltIsSkippedAtTheEnd) {
+  auto op = SceneManager::LoadSceneAsync("Dropper");
+  for (int i = 0; i < 20 && !op->isDone; ++i) Step();
+  ASSERT_TRUE(op->isDone);
+  EXPECT_EQ(Engine::Find("Dropped"), nullptr);
+  EXPECT_NE(Engine::Find("Kept"), nullptr);
+  EXPECT_EQ(std::count(order.begin(), order.end(), "K.Awake"), 1);
 }
 
 }  // namespace
