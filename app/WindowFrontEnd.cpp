@@ -175,7 +175,7 @@ class WindowFrontEnd : public FrontEnd {
     // While the first frames are timed for the quality pick, the picture is
     // finished before the swap, so the swap's time is only the wait for the
     // display (vsync), which is not the machine's work and is taken off.
-    const bool timing = !qualityTimed_ && !QualitySettings::chosen();
+    const bool timing = !qualityTimer_.done() && !QualitySettings::chosen();
     if (timing) gl::Finish();
     const Uint64 swapStart = SDL_GetPerformanceCounter();
     SDL_GL_SwapWindow(window_);
@@ -251,17 +251,15 @@ class WindowFrontEnd : public FrontEnd {
     Screen::SetSize(view_.width, view_.height);
   }
 
-  // The first run (no quality stored, or a damaged one): the frames after the
-  // warm-up are timed at high and the level they afford is stored. A frame's time
-  // is its update and its finished picture, without the pacing and vsync waits.
+  // The first run (no quality stored, or a damaged one): the first frames that
+  // draw the 3D view are timed at high and the level they afford is stored. A
+  // frame's time is its update and its finished picture, without the pacing and
+  // vsync waits.
   void TimeForQuality(double cpuMs) {
-    if (qualityTimed_ || QualitySettings::chosen()) return;
-    if (++qualityFrames_ <= QualitySettings::kWarmUpFrames) return;
-    qualitySamples_.push_back(std::max(0.0, cpuMs - swapMs_));
-    if (int(qualitySamples_.size()) < QualitySettings::kTimedFrames) return;
-    const Quality q = QualitySettings::PickFromTimings(qualitySamples_);
+    if (qualityTimer_.done() || QualitySettings::chosen()) return;
+    if (!qualityTimer_.Add(std::max(0.0, cpuMs - swapMs_), renderer_.stats().cameras > 0)) return;
+    const Quality q = qualityTimer_.pick();
     QualitySettings::SetQuality(q);
-    qualityTimed_ = true;
     Log::Info("quality: {} chosen from the first frames", QualitySettings::Name(q));
   }
 
@@ -273,6 +271,7 @@ class WindowFrontEnd : public FrontEnd {
     rq.particleScale = qp.particleScale;
     rq.drawDistanceScale = qp.drawDistanceScale;
     rq.simpleLighting = qp.simpleLighting;
+    rq.smoothUpscale = qp.smoothUpscale;
   }
 
   bool letterboxed() const { return view_.width != width_ || view_.height != height_; }
@@ -349,10 +348,8 @@ class WindowFrontEnd : public FrontEnd {
   gl::Letterbox letterbox_;
   Vec2 pixelScale_{1, 1};
   Uint64 last_ = 0;
-  int qualityFrames_ = 0;
-  bool qualityTimed_ = false;
+  QualityTimer qualityTimer_;
   double swapMs_ = 0;  // the last swap's wait, while timing
-  std::vector<double> qualitySamples_;
   gl::Renderer renderer_;
   SdlInput input_;
   SdlAudioDevice audio_;

@@ -39,6 +39,7 @@
   X(PFNGLUNIFORM1IPROC, Uniform1i, glUniform1i)                                           \
   X(PFNGLUNIFORM1FPROC, Uniform1f, glUniform1f)                                           \
   X(PFNGLUNIFORM2FPROC, Uniform2f, glUniform2f)                                           \
+  X(PFNGLUNIFORM2FVPROC, Uniform2fv, glUniform2fv)                                        \
   X(PFNGLUNIFORM3FPROC, Uniform3f, glUniform3f)                                           \
   X(PFNGLUNIFORM4FPROC, Uniform4f, glUniform4f)                                           \
   X(PFNGLUNIFORMMATRIX4FVPROC, UniformMatrix4fv, glUniformMatrix4fv)                      \

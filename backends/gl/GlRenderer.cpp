@@ -16,6 +16,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderQuality.h"
 #include "engine/render/RenderRegistry.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/ui/Screen.h"
 
 namespace sc::gl {
@@ -137,9 +138,14 @@ void Renderer::RenderFrame(int w, int h) {
     Enable(GL_SCISSOR_TEST);
     Scissor(d.x, d.y, d.width, d.height);
     switch (c->clearFlags) {
-      case CameraClearFlags::Skybox:
-        gl::Clear(GL_DEPTH_BUFFER_BIT);
+      case CameraClearFlags::Skybox: {
+        // The sky's ground colour: the sky pass shades only the part of the view
+        // where the sky is more than that (SkyPolygon).
+        const Color& g = RenderSettings::Get().groundColor;
+        ClearColor(g.r, g.g, g.b, 1);
+        gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         break;
+      }
       case CameraClearFlags::SolidColor:
         ClearColor(c->backgroundColor.r, c->backgroundColor.g, c->backgroundColor.b, 1);
         gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -169,7 +175,9 @@ void Renderer::RenderFrame(int w, int h) {
   }
 
   if (scaled) {
-    sceneTarget_.CopyTo(unsigned(outerFbo), ViewBox{0, 0, w, h}, true);
+    // On a software rasterizer the stretch shades every pixel of the window;
+    // smoothing it costs about a third more again, which the lowest level saves.
+    sceneTarget_.CopyTo(unsigned(outerFbo), ViewBox{0, 0, w, h}, rq.smoothUpscale);
     Viewport(0, 0, w, h);
   }
   ui_->Begin(w, h);

@@ -83,14 +83,18 @@ void main() {
 )";
 
 // The sky: the view ray is interpolated from the corners (it is linear across
-// the screen), a gradient from the horizon up, and a sun with a soft glow.
+// the screen), a gradient from the horizon up, and a sun with a soft glow. It is
+// drawn over the part of the view the gradient and the glow reach (a fan, see
+// SkyPolygon); below that the sky is plain ground colour, which the camera's
+// clear paints for nothing.
 const char* kSkyVs = R"(
 uniform vec3 uForward;
 uniform vec3 uRight;  // camera right x tan(half horizontal view)
 uniform vec3 uUp;     // camera up x tan(half vertical view)
+uniform vec2 uPoly[6];  // the fan's corners, -1..1 across the view
 out vec3 vDir;
 void main() {
-  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vec2 p = uPoly[gl_VertexID];
   vDir = uForward + uRight * p.x + uUp * p.y;
   gl_Position = vec4(p, 1.0, 1.0);
 }
@@ -108,6 +112,7 @@ void main() {
   vec3 dir = normalize(vDir);
   float t = dir.y;
   float up = clamp(t, 0.0, 1.0);
+  // Below t = -kSkyGroundFrom the gradient is plain ground (SkyPolygon relies on it).
   vec3 c = t > 0.0 ? mix(uHorizon, uTop, up * (2.0 - up)) : mix(uHorizon, uGround, clamp(-t * 5.0, 0.0, 1.0));
   float s = max(dot(dir, -uSunDir), 0.0);
   float s2 = s * s, s4 = s2 * s2, s8 = s4 * s4;
@@ -137,6 +142,12 @@ struct GpuVertexHash {
 static_assert(sizeof(GpuVertex) == 28, "packed vertex");
 
 Vec3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
+
+// The sky shader's ground gradient ends this far below the horizon (in the
+// sine of the angle, the shader's t = -0.2); the glow around the sun is under
+// a step of the 8-bit colour (s^12 * 0.2 < 1/255) this far from it (44 degrees).
+constexpr float kSkyGroundFrom = 0.2f;
+constexpr float kSunGlowDegrees = 44.0f;
 void U3(const Program& p, const char* n, Vec3 v) { Uniform3f(p.Loc(n), v.x, v.y, v.z); }
 }  // namespace
 
@@ -267,6 +278,35 @@ void SceneRenderer::Evict() {
   }
 }
 
+int SkyPolygon(const Vec3& forward, const Vec3& right, const Vec3& up, const Vec3& sunDir, Vec2 out[6]) {
+  const Vec2 corners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+  // The lowest sine of elevation whose sky is not plain ground: the gradient's
+  // end, or lower where a low sun's glow reaches further down.
+  const float sunElevation = std::asin(std::clamp(-sunDir.y, -1.0f, 1.0f)) * math::Rad2Deg;
+  const float glowLow = sunElevation - kSunGlowDegrees;
+  if (glowLow <= -89.0f) {
+    for (int i = 0; i < 4; ++i) out[i] = corners[i];
+    return 4;
+  }
+  const float lowest = std::min(-kSkyGroundFrom, std::sin(glowLow * math::Deg2Rad));
+  // A ray d(p) = forward + right p.x + up p.y needs the sky when d.y > lowest |d|.
+  // |d| is largest at a corner (it is convex), and lowest < 0, so d.y >= lowest
+  // times that largest length holds wherever the sky is needed: a straight cut
+  // across the view that keeps every such pixel.
+  float longest = 0;
+  for (const Vec2& c : corners) longest = std::max(longest, glm::length(forward + right * c.x + up * c.y));
+  auto above = [&](const Vec2& c) { return forward.y + right.y * c.x + up.y * c.y - lowest * longest; };
+  int n = 0;
+  for (int i = 0; i < 4; ++i) {
+    const Vec2& a = corners[i];
+    const Vec2& b = corners[(i + 1) % 4];
+    const float fa = above(a), fb = above(b);
+    if (fa >= 0) out[n++] = a;
+    if ((fa >= 0) != (fb >= 0)) out[n++] = a + (b - a) * (fa / (fa - fb));
+  }
+  return n;  // 0, or 3 to 5 corners of a convex fan
+}
+
 void SceneRenderer::DrawSky(const View& v) {
   const RenderSettings& rs = RenderSettings::Get();
   Light* sun = Light::sun();
@@ -283,6 +323,10 @@ void SceneRenderer::DrawSky(const View& v) {
   U3(sky_, "uGround", Rgb(rs.groundColor));
   U3(sky_, "uSunDir", sunDir);
   U3(sky_, "uSunColor", Rgb(sc));
+  Vec2 poly[6];
+  const int corners = SkyPolygon(v.forward, v.right * tx, v.up * ty, glm::normalize(sunDir), poly);
+  if (corners < 3) return;  // the view sees only ground below the horizon: the clear painted it
+  Uniform2fv(sky_.Loc("uPoly"), corners, glm::value_ptr(poly[0]));
   // Drawn after the opaque meshes at the far plane: only the pixels nothing
   // covers run the sky's shader.
   Enable(GL_DEPTH_TEST);
@@ -291,7 +335,7 @@ void SceneRenderer::DrawSky(const View& v) {
   Disable(GL_BLEND);
   Disable(GL_CULL_FACE);
   BindVertexArray(skyVao_);
-  DrawArrays(GL_TRIANGLES, 0, 3);
+  DrawArrays(GL_TRIANGLE_FAN, 0, corners);
   DepthMask(GL_TRUE);
   ++drawCalls_;
 }

@@ -24,6 +24,13 @@ struct View {
   bool simpleLighting = false;              // one flat ambient for every face
 };
 
+// The part of a view the sky has to shade, as a convex fan of corners in -1..1
+// across it (written to `out`; their count is returned, 0 when the view sees
+// only plain ground colour). `right` and `up` are scaled by the tangents of the
+// half views; `sunDir` is the way the sunlight travels (unit length). Every
+// pixel outside the fan would come out exactly the sky's ground colour.
+int SkyPolygon(const Vec3& forward, const Vec3& right, const Vec3& up, const Vec3& sunDir, Vec2 out[6]);
+
 class SceneRenderer {
  public:
   bool Init(bool gles);

@@ -9,6 +9,7 @@ struct RenderQuality {
   float particleScale = 1;      // of each particle system's emission and cap (0..1)
   float drawDistanceScale = 1;  // of each camera's far plane; the fog ends before it
   bool simpleLighting = false;  // one flat ambient instead of the sky/ground blend
+  bool smoothUpscale = true;    // a frame below full resolution is stretched smoothed, else pixel by pixel
 
   static RenderQuality& Get();
   static void Reset();

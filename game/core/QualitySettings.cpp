@@ -36,10 +36,26 @@ Quality QualitySettings::PickFromTimings(std::span<const double> frameMs) {
   return Quality::Low;
 }
 
+bool QualityTimer::Add(double frameMs, bool drewScene) {
+  if (done_ || !drewScene) return false;
+  if (warmUp_ < QualitySettings::kWarmUpFrames) {
+    ++warmUp_;
+    return false;
+  }
+  if (samples_.capacity() == 0) samples_.reserve(QualitySettings::kTimedFrames);
+  samples_.push_back(frameMs);
+  if (int(samples_.size()) < QualitySettings::kTimedFrames) return false;
+  pick_ = QualitySettings::PickFromTimings(samples_);
+  done_ = true;
+  return true;
+}
+
 QualityProfile QualitySettings::ProfileFor(Quality q) {
   switch (q) {
     case Quality::Low:
-      return {0.6f, 0.35f, 0.55f, true};
+      // Stretched pixel by pixel: on a software renderer the smoothing of the
+      // whole window costs about as much as a fifth of the level's frame.
+      return {0.6f, 0.35f, 0.55f, true, false};
     case Quality::Medium:
       return {0.8f, 0.65f, 0.8f, false};
     case Quality::High:

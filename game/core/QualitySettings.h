@@ -2,10 +2,11 @@
 // The look the player's machine can afford, kept with the other settings:
 // "Quality" (0 low, 1 medium, 2 high) and "FrameCap" (0 thirty, 1 sixty, 2 no cap),
 // ints in the preference store. A missing or damaged "Quality" means "not chosen
-// yet": the window times its first frames and stores its pick. A damaged
+// yet": the window times its first frames of a 3D view and stores its pick. A damaged
 // "FrameCap" reads as sixty. The window front end is the only reader that acts on
 // them, so headless runs look and simulate the same whatever is stored.
 #include <span>
+#include <vector>
 
 namespace sc {
 
@@ -18,13 +19,16 @@ struct QualityProfile {
   float particleScale = 1;
   float drawDistanceScale = 1;
   bool simpleLighting = false;
+  bool smoothUpscale = true;  // the smaller 3D picture stretched smoothed (else pixel by pixel)
 };
 
 class QualitySettings {
  public:
-  // The first frames load and warm the caches: they are left out of the timing.
+  // The first frames of a view load and warm the caches: they are left out of
+  // the timing. Twenty timed frames (a third of a second at sixty) give a steady
+  // median and keep the stretch drawn at the full look short.
   static constexpr int kWarmUpFrames = 10;
-  static constexpr int kTimedFrames = 30;
+  static constexpr int kTimedFrames = 20;
   // Median game time of a frame (update and draw, without the pacing wait), ms:
   // under the first is high, under the second medium, else low. A frame at sixty
   // a second has 16.7 ms, so high leaves half of it spare.
@@ -48,6 +52,25 @@ class QualitySettings {
   static FrameCap frameCap();
   static void SetQuality(Quality q);
   static void SetFrameCap(FrameCap c);
+};
+
+// The first-run pick: times the frames that draw the 3D view, which is what the
+// level decides (a menu under a full-screen picture costs the same at every
+// level and would pick high for a machine its levels overwhelm).
+class QualityTimer {
+ public:
+  // One finished frame: its time (ms, update and finished picture) and whether
+  // it drew a camera's 3D view. True once, on the frame that ends the timing;
+  // pick() holds the level from then on.
+  bool Add(double frameMs, bool drewScene);
+  bool done() const { return done_; }
+  Quality pick() const { return pick_; }
+
+ private:
+  int warmUp_ = 0;
+  bool done_ = false;
+  Quality pick_ = Quality::Medium;
+  std::vector<double> samples_;
 };
 
 }  // namespace sc

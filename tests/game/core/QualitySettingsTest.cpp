@@ -37,6 +37,44 @@ TEST(QualityPick, FromTheMedianOfTheTimedFrames) {
   for (const Case& c : cases) EXPECT_EQ(QualitySettings::PickFromTimings(c.ms), c.want) << c.what;
 }
 
+// Feeds `frames` frames of `ms` each (drawing the 3D view or not) and returns
+// how many calls ended the timing.
+int Feed(QualityTimer& t, int frames, double ms, bool scene) {
+  int ends = 0;
+  for (int i = 0; i < frames; ++i) ends += t.Add(ms, scene) ? 1 : 0;
+  return ends;
+}
+
+TEST(QualityPick, TimesOnlyFramesThatDrawTheLevel) {
+  const int warm = QualitySettings::kWarmUpFrames, timed = QualitySettings::kTimedFrames;
+  QualityTimer t;
+  // A long light menu (a full-screen picture, no 3D) decides nothing.
+  EXPECT_EQ(Feed(t, 500, 3.0, false), 0);
+  EXPECT_FALSE(t.done());
+  // The level's slow first frames (loading) are the warm-up.
+  EXPECT_EQ(Feed(t, warm, 500.0, true), 0);
+  EXPECT_EQ(Feed(t, timed - 1, 25.0, true), 0);
+  EXPECT_FALSE(t.done()) << "one timed frame short";
+  EXPECT_EQ(Feed(t, 1, 25.0, true), 1) << "the last timed frame ends the timing";
+  EXPECT_TRUE(t.done());
+  EXPECT_EQ(t.pick(), Quality::Low) << "the level's frames, not the menu's, decide";
+  // Later frames change nothing and never end it again.
+  EXPECT_EQ(Feed(t, 100, 1.0, true), 0);
+  EXPECT_EQ(t.pick(), Quality::Low);
+}
+
+TEST(QualityPick, MenuFramesBetweenLevelFramesAreSkipped) {
+  QualityTimer t;
+  int ends = 0;
+  // Level frames at 5 ms with a menu frame (a pause picture) at 40 ms after each.
+  for (int i = 0; i < 200 && !t.done(); ++i) {
+    ends += t.Add(5.0, true) ? 1 : 0;
+    ends += t.Add(40.0, false) ? 1 : 0;
+  }
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(t.pick(), Quality::High);
+}
+
 TEST(QualityPick, LowerLevelsDrawLess) {
   const QualityProfile low = QualitySettings::ProfileFor(Quality::Low);
   const QualityProfile mid = QualitySettings::ProfileFor(Quality::Medium);
