@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "app/Autopilot.h"
+#include "app/PilotFixture.h"
 #include "content/scenes/UiBuilder.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/Screen.h"
 #include "game/core/GameManager.h"
 #include "game/missions/driving/FreeRoamManager.h"
-#include "support/SceneFixture.h"
 
 namespace sc::app {
 namespace {
@@ -42,26 +42,8 @@ class PedalCar : public Behaviour {
   }
 };
 
-class AutopilotDrivingTest : public test::SceneFixture {
+class AutopilotDrivingTest : public PilotFixture {
  protected:
-  SceneObject* canvas = nullptr;
-
-  void SetUp() override {
-    SceneFixture::SetUp();
-    Screen::SetSize(1280, 720);
-    EventSystem::Reset();
-    Input::Reset();
-    SceneManager::ClearRegistry();
-    SceneManager::Register("Gameplay", 2, [](Scene&) -> SceneBuild { co_return; });
-    ASSERT_TRUE(SceneManager::LoadSceneNow("Gameplay"));
-    canvas = ui::MakeCanvas(scene(), "Canvas");
-  }
-  void TearDown() override {
-    SceneManager::ClearRegistry();
-    Input::Reset();
-    EventSystem::Reset();
-    SceneFixture::TearDown();
-  }
   PedalCar* MakeCar(Vec3 at) {
     SceneObject* car = Make("Jeep");
     car->SetTag("Player");

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "app/Autopilot.h"
+#include "app/PilotFixture.h"
 #include "content/scenes/UiBuilder.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
@@ -21,7 +22,6 @@
 #include "kits/vehicle/CarController.h"
 #include "kits/vehicle/VehicleRig.h"
 #include "kits/vehicle/VehicleSceneManager.h"
-#include "support/SceneFixture.h"
 
 namespace sc::app {
 namespace {
@@ -78,27 +78,8 @@ class StandInTurret : public Behaviour {
   }
 };
 
-class AutopilotTest : public test::SceneFixture {
+class AutopilotTest : public PilotFixture {
  protected:
-  SceneObject* canvas = nullptr;
-
-  void SetUp() override {
-    SceneFixture::SetUp();
-    Screen::SetSize(1280, 720);
-    EventSystem::Reset();
-    Input::Reset();
-    SceneManager::ClearRegistry();
-    SceneManager::Register("Gameplay", 2, [](Scene&) -> SceneBuild { co_return; });
-    ASSERT_TRUE(SceneManager::LoadSceneNow("Gameplay"));
-    canvas = ui::MakeCanvas(scene(), "Canvas");
-  }
-  void TearDown() override {
-    SceneManager::ClearRegistry();
-    Input::Reset();
-    EventSystem::Reset();
-    SceneFixture::TearDown();
-  }
-
   // A level with a route through `waypoints`, and the player's car at `start`
   // heading north.
   StandInCar* MakeLevel(Vec3 start, const std::vector<Vec3>& waypoints) {
