@@ -272,6 +272,7 @@ class WindowFrontEnd : public FrontEnd {
     rq.drawDistanceScale = qp.drawDistanceScale;
     rq.simpleLighting = qp.simpleLighting;
     rq.smoothUpscale = qp.smoothUpscale;
+    rq.particleFillScreens = qp.particleFillScreens;
   }
 
   bool letterboxed() const { return view_.width != width_ || view_.height != height_; }

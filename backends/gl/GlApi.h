@@ -71,6 +71,7 @@
   X(PFNGLREADPIXELSPROC, ReadPixels, glReadPixels)                                        \
   X(PFNGLREADBUFFERPROC, ReadBuffer, glReadBuffer)                                        \
   X(PFNGLFINISHPROC, Finish, glFinish)                                                    \
+  X(PFNGLFLUSHPROC, Flush, glFlush)                                                       \
   X(PFNGLCOLORMASKPROC, ColorMask, glColorMask)                                           \
   X(PFNGLGENFRAMEBUFFERSPROC, GenFramebuffers, glGenFramebuffers)                         \
   X(PFNGLBINDFRAMEBUFFERPROC, BindFramebuffer, glBindFramebuffer)                         \

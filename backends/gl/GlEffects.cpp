@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleFill.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/RenderSettings.h"
@@ -112,12 +113,8 @@ void EffectsRenderer::Destroy() {
 }
 
 void EffectsRenderer::AddParticles(const View& v, int mask) {
-  struct Sorted {
-    float depth;
-    const Particle* p;
-    const ParticleSystem* ps;
-  };
-  std::vector<Sorted> alphaList;
+  std::vector<SortedParticle>& alphaList = sorted_;  // kept between frames: no allocation
+  alphaList.clear();
   for (ParticleSystem* ps : RenderRegistry<ParticleSystem>::All()) {
     if (!ps->isActiveAndEnabled() || ps->particleCount() == 0 || !InMask(*ps, mask)) continue;
     for (const Particle& p : ps->particles()) {
@@ -130,15 +127,37 @@ void EffectsRenderer::AddParticles(const View& v, int mask) {
     }
   }
   // Far puffs first so near smoke covers far smoke.
-  std::sort(alphaList.begin(), alphaList.end(), [](const Sorted& a, const Sorted& b) { return a.depth > b.depth; });
-  for (const Sorted& s : alphaList) {
+  std::sort(alphaList.begin(), alphaList.end(),
+            [](const SortedParticle& a, const SortedParticle& b) { return a.depth > b.depth; });
+  auto halfSize = [](const Particle& p, const ParticleSystem& ps) {
+    float t = std::clamp(p.age / std::max(p.lifetime, 1e-4f), 0.0f, 1.0f);
+    return p.size * (1 + (ps.endSize - 1) * t) * 0.5f;
+  };
+  // The pixels all the puffs cover (one puff at most the whole view), against
+  // the quality's budget.
+  float keepShare = 1;
+  if (v.particleFillScreens > 0) {
+    const double viewPixels = double(v.width) * double(v.height);
+    const float pixelsPerMetre = v.proj[1][1] * float(v.height) * 0.5f;
+    double covered = 0;
+    for (const SortedParticle& s : alphaList) {
+      const float depth = s.depth >= 0 ? s.depth : -1 - s.depth;  // additive ones are stored negated
+      const float side = 2 * halfSize(*s.p, *s.ps) * pixelsPerMetre / depth;
+      covered += std::min(double(side) * double(side), viewPixels);
+    }
+    keepShare = ParticleKeepShare(covered, viewPixels * double(v.particleFillScreens));
+  }
+  for (const SortedParticle& s : alphaList) {
     const Particle& p = *s.p;
     const ParticleSystem& ps = *s.ps;
+    const float keep = ParticleKeep(ParticleRank(p), keepShare);
+    if (keep <= 0) continue;
     float t = std::clamp(p.age / std::max(p.lifetime, 1e-4f), 0.0f, 1.0f);
     // Fireworks keep their own hue to the end and only fade.
     Color end = ps.randomHue ? p.color.WithAlpha(ps.endColor.a) : ps.endColor;
     Vec4 c = Lerp(p.color, end, t);
-    float size = p.size * (1 + (ps.endSize - 1) * t) * 0.5f;
+    c.a *= keep;
+    float size = halfSize(p, ps);
     float rot = p.rotation * math::Deg2Rad;
     Vec3 ax = (v.right * std::cos(rot) + v.up * std::sin(rot)) * size;
     Vec3 ay = (-v.right * std::sin(rot) + v.up * std::cos(rot)) * size;

@@ -7,6 +7,11 @@
 #include "backends/gl/GlScene.h"
 #include "backends/gl/GlShader.h"
 
+namespace sc {
+struct Particle;
+class ParticleSystem;
+}  // namespace sc
+
 namespace sc::gl {
 
 struct EffectVertex {
@@ -37,6 +42,12 @@ class EffectsRenderer {
   GLuint vao_ = 0, vbo_ = 0;
   GLsizeiptr capacity_ = 0;
   std::vector<EffectVertex> alpha_, additive_;
+  struct SortedParticle {
+    float depth;
+    const Particle* p;
+    const ParticleSystem* ps;
+  };
+  std::vector<SortedParticle> sorted_;
   int drawCalls_ = 0;
   int particles_ = 0;
 };

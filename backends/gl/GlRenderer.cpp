@@ -21,13 +21,19 @@
 
 namespace sc::gl {
 
+bool IsSoftwareRasterizer(std::string_view rendererName) {
+  for (std::string_view soft : {"llvmpipe", "softpipe", "swrast", "SwiftShader"})
+    if (rendererName.find(soft) != std::string_view::npos) return true;
+  return false;
+}
+
 Renderer::Renderer() = default;
 Renderer::~Renderer() { Shutdown(); }
 
 bool Renderer::Init(ProcLoader loader, const RendererOptions& o) {
   if (!Load(loader)) return false;
-  Log::Info("renderer: {} ({})", reinterpret_cast<const char*>(GetString(GL_RENDERER)),
-            reinterpret_cast<const char*>(GetString(GL_VERSION)));
+  const char* name = reinterpret_cast<const char*>(GetString(GL_RENDERER));
+  Log::Info("renderer: {} ({})", name ? name : "?", reinterpret_cast<const char*>(GetString(GL_VERSION)));
   atlas_ = std::make_unique<Atlas>();
   fonts_ = std::make_unique<FontCache>();
   scene_ = std::make_unique<SceneRenderer>();
@@ -39,6 +45,9 @@ bool Renderer::Init(ProcLoader loader, const RendererOptions& o) {
     Log::Error("renderer: could not set up the shaders and textures");
     return false;
   }
+  // Measured on a software rasterizer pinned to two cores: a hand-over every
+  // eight batches takes about a tenth off the level's frame.
+  if (IsSoftwareRasterizer(name ? name : "")) scene_->SetHandOverEvery(8);
   fonts_->Init(o.fontRegular, o.fontBold);  // without fonts the game runs, texts are missing
   ready_ = true;
   return true;
@@ -128,6 +137,7 @@ void Renderer::RenderFrame(int w, int h) {
     v.up = c->transform().up();
     v.fieldOfView = c->fieldOfView;
     v.simpleLighting = rq.simpleLighting;
+    v.particleFillScreens = rq.particleFillScreens;
     // `v` keeps the frame's pixels for the labels; `d` is where it is drawn.
     View d = v;
     d.x = int(float(v.x) * px);

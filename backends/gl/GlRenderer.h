@@ -4,6 +4,7 @@
 // Needs a current GL 3.3 core or GLES 3.0 context; the window creates it.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "backends/gl/GlApi.h"
@@ -36,6 +37,10 @@ struct RendererOptions {
   std::string fontRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
   std::string fontBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 };
+
+// A driver that draws on the CPU (Mesa's llvmpipe and softpipe, SwiftShader),
+// by its GL_RENDERER name.
+bool IsSoftwareRasterizer(std::string_view rendererName);
 
 class Renderer {
  public:

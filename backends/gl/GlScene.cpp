@@ -425,6 +425,7 @@ void SceneRenderer::DrawMeshes(const View& v, const RenderQueue& queue, TextureA
       DrawElementsInstanced(GL_TRIANGLES, g->count, GL_UNSIGNED_INT, nullptr, GLsizei(b.instances.size()));
       vertices_ += long(g->vertices) * long(b.instances.size());
       ++drawCalls_;
+      if (handOverEvery_ > 0 && drawCalls_ % handOverEvery_ == 0) Flush();
     }
   }
   DepthMask(GL_TRUE);

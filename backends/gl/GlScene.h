@@ -22,6 +22,7 @@ struct View {
   int x = 0, y = 0, width = 1, height = 1;  // viewport in pixels
   float farClip = 0;                        // a far plane drawn in from the camera's (metres); 0: its own
   bool simpleLighting = false;              // one flat ambient for every face
+  float particleFillScreens = 0;            // blended particle pixels a frame, in views (0 = no limit)
 };
 
 // The part of a view the sky has to shade, as a convex fan of corners in -1..1
@@ -41,6 +42,11 @@ class SceneRenderer {
   int drawCalls() const { return drawCalls_; }
   long verticesDrawn() const { return vertices_; }
   void ResetStats() { drawCalls_ = 0, vertices_ = 0; }
+  // On a software rasterizer nothing is drawn until the commands are handed
+  // over: handing them over every few batches lets its raster threads start on
+  // the first ones while this thread still prepares the rest. 0 = never (a GPU,
+  // where a hand-over in mid-frame only costs).
+  void SetHandOverEvery(int batches) { handOverEvery_ = batches; }
 
  private:
   struct GpuMesh {
@@ -58,6 +64,7 @@ class SceneRenderer {
   Program mesh_[2], sky_;  // plain and textured meshes
   std::vector<const DrawBatch*> order_;
   std::unordered_map<const Mesh*, float> radius_;
+  int handOverEvery_ = 0;
   GLuint skyVao_ = 0;
   GLuint instances_ = 0;
   GLsizeiptr instanceCapacity_ = 0;

@@ -169,29 +169,52 @@ MeshRef WellMesh() {
   });
 }
 
+// Trees stand by the hundred along the roads and round the ranges; past about
+// forty pixels across they are drawn as one cone or one crown on a plain trunk
+// (a tenth of the triangles), which at that size looks the same.
+constexpr float kTreeDetailPixels = 40;
+
 MeshRef PineMesh() {
-  return Cached("pine", [](MeshBuilder& b) {
-    b.SetColor(paint::Bark);
-    b.AddCylinder({0, 1.0f, 0}, 0.2f, 2.0f, 6);
-    Color greens[3] = {Color::Hex(0x35582A), Color::Hex(0x3E6530), Color::Hex(0x477238)};
-    for (int i = 0; i < 3; ++i) {
-      b.SetColor(greens[i]);
-      b.AddCone({0, 1.4f + 1.5f * float(i), 0}, 1.9f - 0.45f * float(i), 0.0f, 2.6f, 7);
-    }
-  });
+  return CachedWithLod(
+      "pine",
+      [](MeshBuilder& b) {
+        b.SetColor(paint::Bark);
+        b.AddCylinder({0, 1.0f, 0}, 0.2f, 2.0f, 6);
+        Color greens[3] = {Color::Hex(0x35582A), Color::Hex(0x3E6530), Color::Hex(0x477238)};
+        for (int i = 0; i < 3; ++i) {
+          b.SetColor(greens[i]);
+          b.AddCone({0, 1.4f + 1.5f * float(i), 0}, 1.9f - 0.45f * float(i), 0.0f, 2.6f, 7);
+        }
+      },
+      [](MeshBuilder& b) {
+        b.SetColor(paint::Bark);
+        b.AddCylinder({0, 1.0f, 0}, 0.2f, 2.0f, 4);
+        b.SetColor(Color::Hex(0x3E6530));
+        b.AddCone({0, 1.4f, 0}, 1.9f, 0.0f, 5.6f, 6);
+      },
+      kTreeDetailPixels);
 }
 
 MeshRef RoundTreeMesh() {
-  return Cached("roundtree", [](MeshBuilder& b) {
-    b.SetColor(paint::Bark);
-    b.AddCone({0, 0, 0}, 0.3f, 0.18f, 3.0f, 6);
-    b.SetColor(paint::Leaf);
-    b.AddSphere({0, 4.0f, 0}, 1.9f, 7, 5);
-    b.SetColor(Color::Hex(0x5A8638));
-    b.AddSphere({0.9f, 3.4f, 0.5f}, 1.2f, 6, 4);
-    b.SetColor(Color::Hex(0x466D2B));
-    b.AddSphere({-0.8f, 3.6f, -0.6f}, 1.3f, 6, 4);
-  });
+  return CachedWithLod(
+      "roundtree",
+      [](MeshBuilder& b) {
+        b.SetColor(paint::Bark);
+        b.AddCone({0, 0, 0}, 0.3f, 0.18f, 3.0f, 6);
+        b.SetColor(paint::Leaf);
+        b.AddSphere({0, 4.0f, 0}, 1.9f, 7, 5);
+        b.SetColor(Color::Hex(0x5A8638));
+        b.AddSphere({0.9f, 3.4f, 0.5f}, 1.2f, 6, 4);
+        b.SetColor(Color::Hex(0x466D2B));
+        b.AddSphere({-0.8f, 3.6f, -0.6f}, 1.3f, 6, 4);
+      },
+      [](MeshBuilder& b) {
+        b.SetColor(paint::Bark);
+        b.AddCone({0, 0, 0}, 0.3f, 0.18f, 3.0f, 4);
+        b.SetColor(paint::Leaf);
+        b.AddSphere({0, 3.8f, 0}, 2.1f, 5, 3);
+      },
+      kTreeDetailPixels);
 }
 
 MeshRef RockMesh(unsigned seed) {

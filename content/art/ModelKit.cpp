@@ -19,15 +19,34 @@ SceneObject* Part(Scene& s, Transform* parent, const std::string& name, MeshRef 
   return o;
 }
 
-MeshRef Cached(const std::string& key, const std::function<void(MeshBuilder&)>& build) {
+namespace {
+// One mesh per key for the whole run; `lodBuild`, when given, makes its stand-in.
+MeshRef CachedMesh(const std::string& key, const std::function<void(MeshBuilder&)>& build,
+                   const std::function<void(MeshBuilder&)>* lodBuild, float belowPixels) {
   static std::map<std::string, MeshRef> cache;
   auto it = cache.find(key);
   if (it != cache.end()) return it->second;
   MeshBuilder b(key);
   build(b);
-  MeshRef m = b.Build();
+  auto m = std::make_shared<Mesh>(*b.Build());
+  if (lodBuild) {
+    MeshBuilder plain(key + "_far");
+    (*lodBuild)(plain);
+    m->lod = plain.Build();
+    m->lodBelowPixels = belowPixels;
+  }
   cache.emplace(key, m);
   return m;
+}
+}  // namespace
+
+MeshRef Cached(const std::string& key, const std::function<void(MeshBuilder&)>& build) {
+  return CachedMesh(key, build, nullptr, 0);
+}
+
+MeshRef CachedWithLod(const std::string& key, const std::function<void(MeshBuilder&)>& build,
+                      const std::function<void(MeshBuilder&)>& lodBuild, float belowPixels) {
+  return CachedMesh(key, build, &lodBuild, belowPixels);
 }
 
 void Slab(MeshBuilder& b, const std::vector<Vec2>& o, float y, float t) {

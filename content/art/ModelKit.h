@@ -18,6 +18,10 @@ SceneObject* Part(Scene& s, Transform* parent, const std::string& name, MeshRef 
                   Quat rot = Quat(1, 0, 0, 0));
 // Builds the mesh once per key; later calls return the same mesh.
 MeshRef Cached(const std::string& key, const std::function<void(MeshBuilder&)>& build);
+// As Cached, with a plainer stand-in (`lodBuild`) drawn while a copy covers fewer
+// than `belowPixels` pixels across: models seen by the hundred, far off.
+MeshRef CachedWithLod(const std::string& key, const std::function<void(MeshBuilder&)>& build,
+                      const std::function<void(MeshBuilder&)>& lodBuild, float belowPixels);
 // A convex outline in the x/z plane extruded `thickness` up from y.
 void Slab(MeshBuilder& b, const std::vector<Vec2>& outlineXZ, float y, float thickness);
 // Sets the builder's pose to a rotation about an axis (degrees) at a point.

@@ -147,16 +147,22 @@ void BuildRiver(Scene& s, Transform* parent) {
   water->GetComponent<MeshRenderer>()->sharedMaterial = art::WaterMaterial();
 
   // The stone banks: a low wall along each edge of the water, solid to vehicles.
-  MeshBuilder banks("banks");
-  banks.SetColor(Color::Hex(0x8A8478));
+  // One metre of bank stretched to each piece's length: every piece is a copy
+  // of the same mesh (one draw), and pieces out of view are left out instead of
+  // the whole river being drawn from anywhere.
+  MeshBuilder bank("banks");
+  bank.SetColor(Color::Hex(0x8A8478));
+  for (float side : {-1.0f, 1.0f})
+    bank.AddTaperedBox({side * (kWater * 0.5f + 0.6f), kBankWall * 0.5f - 0.1f, 0}, {1.4f, kBankWall + 0.2f, 1.0f},
+                       {0.6f, 1});
+  MeshRef bankMesh = bank.Build();
   std::vector<Piece> pieces = BankPieces();
+  SceneObject* bankObj = s.CreateObject("Banks", t);
   for (const Piece& p : pieces) {
-    banks.SetTransform(p.mid, math::Euler(0, p.yaw, 0));
-    for (float side : {-1.0f, 1.0f})
-      banks.AddTaperedBox({side * (kWater * 0.5f + 0.6f), kBankWall * 0.5f - 0.1f, 0},
-                          {1.4f, kBankWall + 0.2f, p.length}, {0.6f, 1});
+    SceneObject* piece = art::MeshObject(s, &bankObj->transform(), "Bank", bankMesh);
+    Place(piece, p.mid, p.yaw);
+    piece->transform().SetLocalScale({1, 1, p.length});
   }
-  SceneObject* bankObj = art::MeshObject(s, t, "Banks", banks.Build());
   for (const Piece& p : pieces) {
     // One collider per piece spans the water and both banks: a vehicle that
     // leaves the road meets the bank and cannot drop into the river.

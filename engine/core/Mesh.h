@@ -24,6 +24,11 @@ struct Mesh {
   // Every face is wound as above and seen only from its front, so the renderer
   // may skip back faces. Off for meshes of unknown winding (drawn two-sided).
   bool cullBackFaces = false;
+  // A plainer stand-in drawn instead while a copy covers fewer than
+  // `lodBelowPixels` pixels across on screen (a far tree as one cone). Drawing
+  // only: colliders and the navmesh always take this mesh.
+  std::shared_ptr<const Mesh> lod;
+  float lodBelowPixels = 0;
 
   size_t triangleCount() const { return indices.size() / 3; }
   Vec3 boundsMin() const;

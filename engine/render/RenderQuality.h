@@ -10,6 +10,9 @@ struct RenderQuality {
   float drawDistanceScale = 1;  // of each camera's far plane; the fog ends before it
   bool simpleLighting = false;  // one flat ambient instead of the sky/ground blend
   bool smoothUpscale = true;    // a frame below full resolution is stretched smoothed, else pixel by pixel
+  // Blended particle pixels a frame may cover, in whole views; past it the puffs
+  // are thinned out evenly (ParticleFill.h). 0 = no limit.
+  float particleFillScreens = 0;
 
   static RenderQuality& Get();
   static void Reset();

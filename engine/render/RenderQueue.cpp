@@ -45,7 +45,7 @@ void RenderQueue::Build(const Mat4& viewProj, int cullingMask, const std::vector
     b.instances.clear();
     b.cullBackFaces = b.mesh && b.mesh->cullBackFaces;
   }
-  instances_ = culled_ = small_ = 0;
+  instances_ = culled_ = small_ = lod_ = 0;
   // Pixels across per metre of radius at one metre of depth.
   const float pixelScale = small.projScale * small.viewportHeight;
   FrustumPlanes frustum(viewProj);
@@ -62,20 +62,29 @@ void RenderQueue::Build(const Mat4& viewProj, int cullingMask, const std::vector
       ++culled_;
       continue;
     }
+    // The mesh drawn: the plainer stand-in while the copy is small on screen.
+    const MeshRef* drawn = &r->mesh;
     if (pixelScale > 0) {
       float depth = glm::dot(c - small.eye, small.forward);
       if (depth > radius && radius * pixelScale < small.minPixels * depth) {
         ++small_;
         continue;
       }
+      const Mesh& full = *r->mesh;
+      if (full.lod && !full.lod->indices.empty() && depth > radius &&
+          radius * pixelScale < full.lodBelowPixels * depth) {
+        drawn = &full.lod;
+        ++lod_;
+      }
     }
+    const MeshRef& mesh = *drawn;
     const Material* mat = r->sharedMaterial.get();
     const std::string& tex = mat && !mat->texture.empty() ? mat->texture : r->texture;
     bool unlit = mat && mat->unlit;
-    auto [it, added] = index_.try_emplace(Key{r->mesh.get(), tex, unlit}, batches_.size());
-    if (added) batches_.push_back({r->mesh, tex, unlit, r->mesh->cullBackFaces, {}});
+    auto [it, added] = index_.try_emplace(Key{mesh.get(), tex, unlit}, batches_.size());
+    if (added) batches_.push_back({mesh, tex, unlit, mesh->cullBackFaces, {}});
     DrawBatch& batch = batches_[it->second];
-    batch.mesh = r->mesh;
+    batch.mesh = mesh;
     if (s.x * s.y * s.z == 0 || glm::determinant(glm::mat3(model)) < 0) batch.cullBackFaces = false;
     Color mc = mat ? mat->color : colors::White;
     Vec2 offset = r->textureOffset + (mat ? mat->mainTextureOffset : Vec2(0));

@@ -41,6 +41,8 @@ struct FrustumPlanes {
 
 // Leaving out things too small to see: a copy whose bounding sphere covers fewer
 // than `minPixels` pixels across is not drawn (a coin at the far end of the map).
+// The same measure picks a mesh's plainer stand-in (Mesh::lod) for small copies;
+// with culling off (projScale 0) every copy draws its full mesh.
 struct SmallCulling {
   Vec3 eye{0, 0, 0};
   Vec3 forward{0, 0, 1};
@@ -58,6 +60,7 @@ class RenderQueue {
   int instanceCount() const { return instances_; }
   int culled() const { return culled_; }
   int tooSmall() const { return small_; }
+  int plainer() const { return lod_; }  // copies drawn with their mesh's stand-in
 
  private:
   struct Bounds {
@@ -83,6 +86,7 @@ class RenderQueue {
   int instances_ = 0;
   int culled_ = 0;
   int small_ = 0;
+  int lod_ = 0;
 };
 
 }  // namespace sc

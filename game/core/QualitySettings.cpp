@@ -53,11 +53,15 @@ bool QualityTimer::Add(double frameMs, bool drewScene) {
 QualityProfile QualitySettings::ProfileFor(Quality q) {
   switch (q) {
     case Quality::Low:
-      // Stretched pixel by pixel: on a software renderer the smoothing of the
-      // whole window costs about as much as a fifth of the level's frame.
-      return {0.6f, 0.35f, 0.55f, true, false};
+      // Half the width and height, stretched pixel by pixel: each 3D pixel
+      // becomes an even 2x2 block (0.6 gave uneven blocks, and a quarter more
+      // pixels to shade). On a software renderer smoothing the whole window costs
+      // about as much as a fifth of the level's frame.
+      // A shell bursting in front of the gun can cover the view with smoke many
+      // times over; the lower levels thin such bursts out past a budget.
+      return {0.5f, 0.35f, 0.55f, true, false, 1.5f};
     case Quality::Medium:
-      return {0.8f, 0.65f, 0.8f, false};
+      return {0.8f, 0.65f, 0.8f, false, true, 3.0f};
     case Quality::High:
       break;
   }

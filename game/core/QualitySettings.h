@@ -19,7 +19,8 @@ struct QualityProfile {
   float particleScale = 1;
   float drawDistanceScale = 1;
   bool simpleLighting = false;
-  bool smoothUpscale = true;  // the smaller 3D picture stretched smoothed (else pixel by pixel)
+  bool smoothUpscale = true;      // the smaller 3D picture stretched smoothed (else pixel by pixel)
+  float particleFillScreens = 0;  // see RenderQuality
 };
 
 class QualitySettings {

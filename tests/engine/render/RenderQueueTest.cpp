@@ -3,6 +3,8 @@
 // carries (shared material scrolling plus the renderer's own).
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -89,6 +91,37 @@ TEST_F(RenderQueueTest, TooSmallToSeeIsLeftOut) {
   EXPECT_EQ(q.instanceCount(), 2);
   EXPECT_EQ(q.tooSmall(), 1);
   EXPECT_EQ(Build().instanceCount(), 3) << "off unless asked";
+}
+
+// A far copy draws its mesh's plainer stand-in, a near one the full mesh, and
+// without the on-screen measure (culling off) every copy keeps the full mesh.
+TEST_F(RenderQueueTest, SmallCopiesDrawThePlainerStandIn) {
+  auto tree = std::make_shared<Mesh>(*ball);
+  tree->name = "tree";
+  tree->lod = box;
+  tree->lodBelowPixels = 40;
+  Add(tree, {0, 0, 10});     // about 110 px across at 10 m on a 720 px view
+  Add(tree, {0, 0, 60});     // about 18 px
+  Add(tree, {0.5f, 0, 60});  // both far copies share one batch
+  Add(ball, {0, 0, 60});     // no stand-in: drawn as it is
+  Mat4 proj = cam->projectionMatrix();
+  SmallCulling small{{0, 0, 0}, {0, 0, 1}, proj[1][1], 720, 1.5f};
+  RenderQueue q;
+  q.Build(proj * cam->viewMatrix(), -1, RenderRegistry<MeshRenderer>::All(), small);
+  EXPECT_EQ(q.instanceCount(), 4);
+  EXPECT_EQ(q.plainer(), 2);
+  std::map<std::string, size_t> drawn;
+  for (const DrawBatch& b : q.batches()) drawn[b.mesh->name] += b.instances.size();
+  EXPECT_EQ(drawn["tree"], 1u);
+  EXPECT_EQ(drawn["box"], 2u);
+  EXPECT_EQ(drawn["ball"], 1u);
+
+  RenderQueue off = Build();
+  EXPECT_EQ(off.plainer(), 0);
+  size_t full = 0;
+  for (const DrawBatch& b : off.batches())
+    if (b.mesh->name == "tree") full += b.instances.size();
+  EXPECT_EQ(full, 3u);
 }
 
 TEST_F(RenderQueueTest, SharedMaterialScrollsEveryCopy) {
