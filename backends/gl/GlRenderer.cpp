@@ -172,6 +172,7 @@ void Renderer::RenderFrame(int w, int h) {
     // The surface textures are only uploaded (and painted) once a camera draws:
     // a menu without a 3D view never waits for them.
     textures_->Sync();
+    scene_->UploadNewMeshes();
     queue_.Build(d.viewProj, c->cullingMask, RenderRegistry<MeshRenderer>::All(), small);
     scene_->DrawMeshes(d, queue_, *textures_, c->clearFlags == CameraClearFlags::Skybox);
     effects_->Draw(d, c->cullingMask);

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <glm/gtc/type_ptr.hpp>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/render/RenderSettings.h"
 
 namespace sc::gl {
@@ -206,9 +209,13 @@ SceneRenderer::GpuMesh* SceneRenderer::Upload(const MeshRef& m) {
   }
   std::vector<GpuVertex> verts;
   std::vector<uint32_t> idx;
-  std::unordered_map<GpuVertex, uint32_t, GpuVertexHash> weld;
   verts.reserve(mesh.vertices.size());
   idx.reserve(mesh.indices.size());
+  // The welding table: open addressing in one array (a map of nodes took a heap
+  // block per corner, thousands for a big mesh drawn for the first time).
+  size_t slots = 16;
+  while (slots < mesh.vertices.size() * 2) slots <<= 1;
+  std::vector<uint32_t> weld(slots, UINT32_MAX);
   auto gpuIndex = [&](uint32_t i) {
     const Vec3& p = mesh.vertices[i];
     Vec4 c = i < mesh.colors.size() ? mesh.colors[i] : Vec4(1);
@@ -221,9 +228,16 @@ SceneRenderer::GpuMesh* SceneRenderer::Upload(const MeshRef& m) {
     for (int k = 0; k < 3; ++k) v.normal[k] = int8_t(std::lround(glm::clamp(nn[k], -1.f, 1.f) * 127));
     for (int k = 0; k < 4; ++k) v.color[k] = uint8_t(std::lround(glm::clamp(c[k], 0.f, 1.f) * 255));
     v.uv[0] = uv.x, v.uv[1] = uv.y;
-    auto [it, added] = weld.try_emplace(v, uint32_t(verts.size()));
-    if (added) verts.push_back(v);
-    return it->second;
+    // Never more distinct corners than the mesh has vertices, so the table (at
+    // least twice that) always has a free slot.
+    for (size_t at = GpuVertexHash()(v) & (slots - 1);; at = (at + 1) & (slots - 1)) {
+      if (weld[at] == UINT32_MAX) {
+        weld[at] = uint32_t(verts.size());
+        verts.push_back(v);
+        return weld[at];
+      }
+      if (verts[weld[at]] == v) return weld[at];
+    }
   };
   // Indices past the vertex list would read outside the buffer: such faces are dropped.
   const size_t n = mesh.vertices.size();
@@ -263,6 +277,17 @@ SceneRenderer::GpuMesh* SceneRenderer::Upload(const MeshRef& m) {
   }
   BindVertexArray(0);
   return &(meshes_[m.get()] = g);
+}
+
+void SceneRenderer::UploadNewMeshes() {
+  const uint64_t additions = RenderRegistry<MeshRenderer>::Additions();
+  if (additions == uploadedUpTo_) return;
+  uploadedUpTo_ = additions;
+  for (MeshRenderer* r : RenderRegistry<MeshRenderer>::All()) {
+    if (!r || !r->isActiveAndEnabled() || !r->mesh || r->mesh->indices.empty()) continue;
+    Upload(r->mesh);
+    if (r->mesh->lod && !r->mesh->lod->indices.empty()) Upload(r->mesh->lod);
+  }
 }
 
 void SceneRenderer::Evict() {
@@ -380,9 +405,14 @@ void SceneRenderer::DrawMeshes(const View& v, const RenderQueue& queue, TextureA
   // Small things first, the ground and the big buildings last: what stands in
   // front hides the big surfaces behind it before their pixels are shaded.
   order_.clear();
-  for (const DrawBatch& b : queue.batches()) order_.push_back(&b);
-  std::stable_sort(order_.begin(), order_.end(),
-                   [&](const DrawBatch* a, const DrawBatch* b) { return Radius(a->mesh) < Radius(b->mesh); });
+  for (const DrawBatch& b : queue.batches())
+    if (!b.instances.empty()) order_.push_back(&b);
+  // Ties keep the queue's order (the batches sit in one array): the same frame
+  // always draws the same way, and unlike a stable sort this takes no buffer.
+  std::sort(order_.begin(), order_.end(), [&](const DrawBatch* a, const DrawBatch* b) {
+    const float ra = Radius(a->mesh), rb = Radius(b->mesh);
+    return ra != rb ? ra < rb : a < b;
+  });
   Enable(GL_DEPTH_TEST);
   DepthFunc(GL_LEQUAL);
   // Fronts are clockwise on screen (left-handed space, see Mesh.h).

@@ -2,6 +2,7 @@
 // The 3D part of a camera's picture: the sky gradient, then the batched meshes lit
 // by the sun and the sky, fogged with distance; opaque batches first, see-through
 // ones after them.
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -39,6 +40,10 @@ class SceneRenderer {
   void DrawSky(const View& v);
   // Opaque meshes, then the sky behind them when `sky`, then see-through meshes.
   void DrawMeshes(const View& v, const RenderQueue& queue, TextureArray& textures, bool sky);
+  // Uploads the meshes of every enabled renderer not yet on the GPU (and their
+  // stand-ins), when renderers have joined since the last call: a mesh first
+  // seen in mid-play (the camera turning to it) no longer stalls that frame.
+  void UploadNewMeshes();
   int drawCalls() const { return drawCalls_; }
   long verticesDrawn() const { return vertices_; }
   void ResetStats() { drawCalls_ = 0, vertices_ = 0; }
@@ -65,6 +70,7 @@ class SceneRenderer {
   std::vector<const DrawBatch*> order_;
   std::unordered_map<const Mesh*, float> radius_;
   int handOverEvery_ = 0;
+  uint64_t uploadedUpTo_ = UINT64_MAX;  // RenderRegistry additions already looked at
   GLuint skyVao_ = 0;
   GLuint instances_ = 0;
   GLsizeiptr instanceCapacity_ = 0;

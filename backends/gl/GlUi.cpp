@@ -430,14 +430,17 @@ void UiRenderer::DrawGraphic(Graphic& g) {
     AppendMesh(verts_, *mesh, r, scale, color, atlas_->whiteUv());
     return;
   }
-  std::string sprite;
+  // The sprite's name (the image's, or its button's look's), pointed at:
+  // nothing copied per image per frame.
+  static const std::string kNoSprite;
+  const std::string* sprite = &kNoSprite;
   auto* img = dynamic_cast<Image*>(&g);
-  if (img) sprite = img->sprite;
+  if (img) sprite = &img->sprite;
   if (Selectable* sel = OwnerSelectable(g.object())) {
     SelectableLook look = LookOf(*sel);
     if (sel->targetGraphic.get() == &g) {
       color = {color.r * look.tint.r, color.g * look.tint.g, color.b * look.tint.b, color.a * look.tint.a};
-      if (!look.sprite.empty()) sprite = look.sprite;
+      if (look.sprite && !look.sprite->empty()) sprite = look.sprite;
     } else {
       color.a *= look.childAlpha;
     }
@@ -456,9 +459,9 @@ void UiRenderer::DrawGraphic(Graphic& g) {
     d.origin = img->fillOrigin;
     d.clockwise = img->fillClockwise;
     d.fillAmount = img->fillAmount();
-    const AtlasRegion* region = sprite.empty() ? nullptr : atlas_->Sprite(sprite);
-    if (!sprite.empty() && !region && warned_.insert(sprite).second)
-      Log::Warning("sprite '{}' is not registered; drawn as a plain panel", sprite);
+    const AtlasRegion* region = sprite->empty() ? nullptr : atlas_->Sprite(*sprite);
+    if (!sprite->empty() && !region && warned_.insert(*sprite).second)
+      Log::Warning("sprite '{}' is not registered; drawn as a plain panel", *sprite);
     if (region) {
       d.uvMin = region->uvMin;
       d.uvMax = region->uvMax;

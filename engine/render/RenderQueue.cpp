@@ -81,9 +81,15 @@ void RenderQueue::Build(const Mat4& viewProj, int cullingMask, const std::vector
     const Material* mat = r->sharedMaterial.get();
     const std::string& tex = mat && !mat->texture.empty() ? mat->texture : r->texture;
     bool unlit = mat && mat->unlit;
-    auto [it, added] = index_.try_emplace(Key{mesh.get(), tex, unlit}, batches_.size());
-    if (added) batches_.push_back({mesh, tex, unlit, mesh->cullBackFaces, {}});
-    DrawBatch& batch = batches_[it->second];
+    size_t at = 0;
+    if (auto it = index_.find(KeyView{mesh.get(), tex, unlit}); it != index_.end()) {
+      at = it->second;
+    } else {
+      at = batches_.size();
+      index_.emplace(Key{mesh.get(), tex, unlit}, at);
+      batches_.push_back({mesh, tex, unlit, mesh->cullBackFaces, {}, 0});
+    }
+    DrawBatch& batch = batches_[at];
     batch.mesh = mesh;
     if (s.x * s.y * s.z == 0 || glm::determinant(glm::mat3(model)) < 0) batch.cullBackFaces = false;
     Color mc = mat ? mat->color : colors::White;
@@ -96,20 +102,27 @@ void RenderQueue::Build(const Mat4& viewProj, int cullingMask, const std::vector
     batch.instances.push_back(d);
     ++instances_;
   }
-  // Drop batches nothing used this frame, so the list follows the scene.
-  size_t kept = 0;
-  for (size_t i = 0; i < batches_.size(); ++i)
-    if (!batches_[i].instances.empty()) {
-      if (kept != i) batches_[kept] = std::move(batches_[i]);
-      ++kept;
+  // A look out of view this long is dropped, so the list follows the scene
+  // (and lets go of meshes the scene has let go of).
+  constexpr int kIdleBuildsKept = 300;
+  bool drop = false;
+  drawCalls_ = 0;
+  for (DrawBatch& b : batches_) {
+    if (b.instances.empty()) {
+      drop |= ++b.idleBuilds > kIdleBuildsKept;
+    } else {
+      b.idleBuilds = 0;
+      ++drawCalls_;
     }
-  if (kept != batches_.size()) {
-    batches_.resize(kept);
-    index_.clear();
-    for (size_t i = 0; i < batches_.size(); ++i) {
-      const auto& b = batches_[i];
-      index_[Key{b.mesh.get(), b.texture, b.unlit}] = i;
-    }
+  }
+  if (drop) {
+    // The index keeps its entries for the looks that stay (only their places
+    // change): dropping a look allocates nothing.
+    for (const DrawBatch& b : batches_)
+      if (b.idleBuilds > kIdleBuildsKept) index_.erase(index_.find(KeyView{b.mesh.get(), b.texture, b.unlit}));
+    std::erase_if(batches_, [](const DrawBatch& b) { return b.idleBuilds > kIdleBuildsKept; });
+    for (size_t i = 0; i < batches_.size(); ++i)
+      index_.find(KeyView{batches_[i].mesh.get(), batches_[i].texture, batches_[i].unlit})->second = i;
   }
 }
 

@@ -6,6 +6,7 @@
 // dozen draws.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -29,7 +30,8 @@ struct DrawBatch {
   // Back faces may be skipped: the mesh says so and no copy is mirrored (a
   // negative scale turns the winding inside out).
   bool cullBackFaces = false;
-  std::vector<InstanceData> instances;
+  std::vector<InstanceData> instances;  // empty: nothing of this look in view this frame
+  int idleBuilds = 0;                   // frames in a row it stayed empty
 };
 
 struct FrustumPlanes {
@@ -55,8 +57,11 @@ class RenderQueue {
  public:
   void Build(const Mat4& viewProj, int cullingMask, const std::vector<MeshRenderer*>& renderers,
              const SmallCulling& small = {});
+  // Every look seen lately; those with no copy in view this frame have no
+  // instances (a look out of view for a few seconds is dropped). Kept between
+  // frames with their lists, so a camera turning to and fro allocates nothing.
   const std::vector<DrawBatch>& batches() const { return batches_; }
-  int drawCalls() const { return int(batches_.size()); }
+  int drawCalls() const { return drawCalls_; }
   int instanceCount() const { return instances_; }
   int culled() const { return culled_; }
   int tooSmall() const { return small_; }
@@ -74,16 +79,35 @@ class RenderQueue {
     bool unlit;
     bool operator==(const Key&) const = default;
   };
+  // Looked up by a view of the texture's name: no string is made per copy.
+  struct KeyView {
+    const Mesh* mesh;
+    std::string_view texture;
+    bool unlit;
+  };
   struct KeyHash {
-    size_t operator()(const Key& k) const {
-      return std::hash<const void*>()(k.mesh) ^ (std::hash<std::string>()(k.texture) * 31) ^ size_t(k.unlit);
+    using is_transparent = void;
+    size_t operator()(const KeyView& k) const {
+      return std::hash<const void*>()(k.mesh) ^ (std::hash<std::string_view>()(k.texture) * 31) ^ size_t(k.unlit);
+    }
+    size_t operator()(const Key& k) const { return (*this)(KeyView{k.mesh, k.texture, k.unlit}); }
+  };
+  struct KeyEq {
+    using is_transparent = void;
+    static KeyView View(const Key& k) { return {k.mesh, k.texture, k.unlit}; }
+    static KeyView View(const KeyView& k) { return k; }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      const KeyView x = View(a), y = View(b);
+      return x.mesh == y.mesh && x.texture == y.texture && x.unlit == y.unlit;
     }
   };
   const Bounds& BoundsOf(const MeshRef& m);
   std::vector<DrawBatch> batches_;
-  std::unordered_map<Key, size_t, KeyHash> index_;
+  std::unordered_map<Key, size_t, KeyHash, KeyEq> index_;
   std::unordered_map<const Mesh*, Bounds> bounds_;
   int instances_ = 0;
+  int drawCalls_ = 0;
   int culled_ = 0;
   int small_ = 0;
   int lod_ = 0;

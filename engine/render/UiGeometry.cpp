@@ -140,11 +140,11 @@ SelectableLook LookOf(const Selectable& s) {
   if (!s.IsInteractable()) {
     look.tint = s.disabledColor;
     look.childAlpha = 0.5f;
-    look.sprite = s.disabledSprite;
+    look.sprite = &s.disabledSprite;
   } else if (s.pressed()) {
     look.tint = s.pressedColor;
     look.scale = 0.95f;
-    look.sprite = s.pressedSprite;
+    look.sprite = &s.pressedSprite;
   } else {
     look.tint = s.normalColor;
   }

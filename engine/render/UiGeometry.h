@@ -63,7 +63,9 @@ struct SelectableLook {
   Color tint = colors::White;  // multiplies the graphic's colour
   float scale = 1;             // about the button's centre (pressed buttons sink)
   float childAlpha = 1;        // for labels and icons inside the button
-  std::string sprite;          // swapped sprite ("" = keep)
+  // The swapped sprite's name, the button's own (nullptr or "" = keep): read
+  // for every button every frame, so never copied.
+  const std::string* sprite = nullptr;
 };
 SelectableLook LookOf(const Selectable& s);
 

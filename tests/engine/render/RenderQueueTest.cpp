@@ -124,6 +124,34 @@ TEST_F(RenderQueueTest, SmallCopiesDrawThePlainerStandIn) {
   EXPECT_EQ(full, 3u);
 }
 
+// A look out of view keeps its (empty) batch for a while, so turning back to it
+// costs nothing; long gone, it is dropped, and the looks after it in the list
+// still collect their own copies.
+TEST_F(RenderQueueTest, ALookOutOfViewIsKeptAWhileThenDropped) {
+  MeshRenderer* ball1 = Add(ball, {0, 0, 10});
+  Add(box, {0, 0, 12}, "road");
+  Add(box, {1, 0, 12});
+  RenderQueue q;
+  auto vp = cam->projectionMatrix() * cam->viewMatrix();
+  q.Build(vp, -1, RenderRegistry<MeshRenderer>::All());
+  ASSERT_EQ(q.drawCalls(), 3);
+  ball1->SetEnabled(false);
+  q.Build(vp, -1, RenderRegistry<MeshRenderer>::All());
+  EXPECT_EQ(q.drawCalls(), 2) << "only looks with copies in view count";
+  EXPECT_EQ(q.batches().size(), 3u) << "the ball's batch waits, empty";
+  for (int i = 0; i < 400; ++i) q.Build(vp, -1, RenderRegistry<MeshRenderer>::All());
+  ASSERT_EQ(q.batches().size(), 2u) << "dropped after a few seconds out of view";
+  Add(box, {2, 0, 12}, "road");
+  ball1->SetEnabled(true);
+  q.Build(vp, -1, RenderRegistry<MeshRenderer>::All());
+  std::map<std::string, size_t> copies;
+  for (const DrawBatch& b : q.batches()) copies[b.mesh->name + "/" + b.texture] += b.instances.size();
+  EXPECT_EQ(copies["box/road"], 2u);
+  EXPECT_EQ(copies["box/"], 1u);
+  EXPECT_EQ(copies["ball/"], 1u) << "a dropped look comes back as a new batch";
+  EXPECT_EQ(q.drawCalls(), 3);
+}
+
 TEST_F(RenderQueueTest, SharedMaterialScrollsEveryCopy) {
   auto tracks = MakeMaterial("Tracks", colors::White, "tracks");
   MeshRenderer* a = Add(box, {-1, 0, 10});

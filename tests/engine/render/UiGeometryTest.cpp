@@ -171,14 +171,16 @@ TEST_F(SelectableLookTest, PressedAndDisabledLooks) {
   SelectableLook pressed = LookOf(*b);
   EXPECT_LT(pressed.tint.r, 1);
   EXPECT_LT(pressed.scale, 1);
-  EXPECT_EQ(pressed.sprite, "play");
+  ASSERT_NE(pressed.sprite, nullptr);
+  EXPECT_EQ(*pressed.sprite, "play");
   b->OnPointerUp(e);
 
   auto* group = Make("Group");
   o->transform().SetParent(&group->transform());
   group->AddComponent<CanvasGroup>()->interactable = false;
   SelectableLook off = LookOf(*b);
-  EXPECT_EQ(off.sprite, "lock") << "inside a non-interactable group";
+  ASSERT_NE(off.sprite, nullptr);
+  EXPECT_EQ(*off.sprite, "lock") << "inside a non-interactable group";
   EXPECT_LT(off.tint.a, 1);
   EXPECT_LT(off.childAlpha, 1);
 }
