@@ -47,7 +47,8 @@ bool Renderer::Init(ProcLoader loader, const RendererOptions& o) {
   }
   // Measured on a software rasterizer pinned to two cores: a hand-over every
   // eight batches takes about a tenth off the level's frame.
-  if (IsSoftwareRasterizer(name ? name : "")) scene_->SetHandOverEvery(8);
+  software_ = IsSoftwareRasterizer(name ? name : "");
+  if (software_) scene_->SetHandOverEvery(8);
   fonts_->Init(o.fontRegular, o.fontBold);  // without fonts the game runs, texts are missing
   ready_ = true;
   return true;
@@ -190,6 +191,9 @@ void Renderer::RenderFrame(int w, int h) {
     // smoothing it costs about a third more again, which the lowest level saves.
     sceneTarget_.CopyTo(unsigned(outerFbo), ViewBox{0, 0, w, h}, rq.smoothUpscale);
     Viewport(0, 0, w, h);
+    // The stretch is a whole window of pixels: a software rasterizer starts on
+    // it while the interface below is still being laid out.
+    if (software_) Flush();
   }
   ui_->Begin(w, h);
   if (!covered && main && main->isActiveAndEnabled()) ui_->DrawLabels(mainView, mainMask);

@@ -74,6 +74,7 @@ class Renderer {
   FrameStats stats_;
   std::string overlay_;
   std::vector<Camera*> cameras_;  // kept between frames
+  bool software_ = false;         // the driver draws on the CPU (IsSoftwareRasterizer)
   Letterbox sceneTarget_;         // the cameras' picture below full resolution
   bool ready_ = false;
 };
