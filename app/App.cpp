@@ -199,11 +199,14 @@ int Run(const Options& o) {
   AllocationCounter allocs = allocationCounter();
   AllocationTrace trace = o.frameStats ? allocationTrace() : nullptr;
   FrameStats stats;
+  SceneLoadFrames loadFrames;
   auto lastStart = Clock::now();
   while (true) {
     const auto frameStart = Clock::now();
     if (trace) trace(frame >= static_cast<long>(kWarmUpFrames));
     const uint64_t allocStart = allocs ? allocs() : 0;
+    const bool loadingAtStart = SceneManager::loading();
+    const Scene* sceneAtStart = &SceneManager::GetActiveScene();
     if (o.frames >= 0 && frame >= o.frames) {
       stoppedBy = "the --frames limit";
       break;
@@ -241,7 +244,10 @@ int Run(const Options& o) {
     ++frame;
     const double cpuMs = ms(paceStart - frameStart) + ms(Clock::now() - paceEnd);
     const uint64_t frameAllocs = allocs ? allocs() - allocStart : 0;
-    if (o.frameStats) stats.Add(cpuMs, frameAllocs, engineAllocs, fe->drawCalls(), ms(frameStart - lastStart));
+    const bool sceneLoad =
+        loadFrames.Frame(loadingAtStart, SceneManager::loading(), &SceneManager::GetActiveScene() != sceneAtStart);
+    if (o.frameStats)
+      stats.Add(cpuMs, frameAllocs, engineAllocs, fe->drawCalls(), ms(frameStart - lastStart), sceneLoad);
     lastStart = frameStart;
     fe->FrameMeasured(cpuMs);
     // Where the start went, up to the first frame on screen (and answering input).

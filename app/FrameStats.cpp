@@ -19,10 +19,21 @@ T Percentile(const std::vector<T>& sorted, double p) {
   return sorted[std::min(i, sorted.size() - 1)];
 }
 
+size_t WarmUp(size_t frames) { return frames > 2 * kWarmUpFrames ? kWarmUpFrames : 0; }
+
 template <class T>
 std::vector<T> Steady(const std::vector<T>& all) {
-  size_t skip = all.size() > 2 * kWarmUpFrames ? kWarmUpFrames : 0;
-  std::vector<T> out(all.begin() + static_cast<std::ptrdiff_t>(skip), all.end());
+  std::vector<T> out(all.begin() + static_cast<std::ptrdiff_t>(WarmUp(all.size())), all.end());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// The steady frames whose scene-load mark is `load`, sorted.
+template <class T>
+std::vector<T> Steady(const std::vector<T>& all, const std::vector<bool>& sceneLoad, bool load) {
+  std::vector<T> out;
+  for (size_t i = WarmUp(all.size()); i < all.size(); ++i)
+    if (sceneLoad[i] == load) out.push_back(all[i]);
   std::sort(out.begin(), out.end());
   return out;
 }
@@ -33,7 +44,9 @@ AllocationCounter allocationCounter() { return gCounter; }
 void SetAllocationTrace(AllocationTrace trace) { gTrace = trace; }
 AllocationTrace allocationTrace() { return gTrace; }
 
-void FrameStats::Add(double cpuMs, uint64_t allocations, uint64_t engineAllocations, int drawCalls, double intervalMs) {
+void FrameStats::Add(double cpuMs, uint64_t allocations, uint64_t engineAllocations, int drawCalls, double intervalMs,
+                     bool sceneLoad) {
+  sceneLoad_.push_back(sceneLoad);
   engineAllocs_.push_back(engineAllocations);
   intervalMs_.push_back(intervalMs);
   cpuMs_.push_back(cpuMs);
@@ -67,14 +80,28 @@ std::string FrameStats::Json() const {
     return fmt::format("{{\"mean\":{:.2f},\"p50\":{},\"p99\":{},\"max\":{}}}", mean, Percentile(a, 0.5),
                        Percentile(a, 0.99), a.empty() ? 0 : a.back());
   };
+  // The steady frames split by the scene-load mark: allocationsPerFrame above
+  // counts them all; these tell the loads' share and what every other frame does.
+  auto loadAllocs = Steady(allocs_, sceneLoad_, true);
+  auto otherAllocs = Steady(allocs_, sceneLoad_, false);
+  auto otherEngineAllocs = Steady(engineAllocs_, sceneLoad_, false);
+  auto total = [](const std::vector<uint64_t>& a) {
+    if (!gCounter) return std::string("null");
+    uint64_t sum = 0;
+    for (auto n : a) sum += n;
+    return fmt::format("{}", sum);
+  };
   return fmt::format(
       "{{\"frameStats\":{{\"frames\":{},\"warmUpFrames\":{},\"cpuMs\":{{\"p50\":{:.3f},\"p99\":{:.3f},\"max\":{:.3f}}},"
       "\"framesOver16_7ms\":{:.4f},\"fps\":{:.1f},\"allocationsPerFrame\":{},\"engineFrameAllocationsPerFrame\":{},"
+      "\"sceneLoadFrames\":{},\"sceneLoadAllocations\":{},\"allocationsPerFrameOutsideLoads\":{},"
+      "\"engineFrameAllocationsPerFrameOutsideLoads\":{},"
       "\"drawCalls\":{{\"p50\":{},\"max\":{}}},"
       "\"peakMemoryMB\":{:.1f}}}}}",
       cpuMs_.size(), cpuMs_.size() - cpu.size(), Percentile(cpu, 0.5), Percentile(cpu, 0.99),
       cpu.empty() ? 0.0 : cpu.back(), cpu.empty() ? 0.0 : double(over) / double(cpu.size()), fps, allocJson(allocs),
-      allocJson(engineAllocs), Percentile(draws, 0.5), draws.empty() ? 0 : draws.back(), PeakMemoryMb());
+      allocJson(engineAllocs), loadAllocs.size(), total(loadAllocs), allocJson(otherAllocs),
+      allocJson(otherEngineAllocs), Percentile(draws, 0.5), draws.empty() ? 0 : draws.back(), PeakMemoryMb());
 }
 
 }  // namespace sc::app

@@ -174,9 +174,17 @@ def figures(tag):
         if e:
             text += "; Engine::Frame alone %.2f avg, p50 %d" % (e["mean"], e["p50"])
         return text
+    def play_allocs(s):
+        # The same run's frames outside scene loads (see the note under the table).
+        a = s and s.get("allocationsPerFrameOutsideLoads")
+        if not a:
+            return None
+        return "%.2f avg, p50 %d, max %d (%d load frames left out, %s allocations in them)" % (
+            a["mean"], a["p50"], a["max"], s.get("sceneLoadFrames", 0), s.get("sceneLoadAllocations", 0))
     for key, name in [("menu", "menu.json"), ("jeep", "jeep.json"), ("tank", "tank.json"), ("aa", "aa.json")]:
         s = fs(tag, name)
         f["alloc_" + key] = allocs(s)
+        f["play_" + key] = play_allocs(s)
         if s and key != "menu":
             f.setdefault("levels", []).append((key, s["cpuMs"]["p50"], s["cpuMs"]["p99"]))
     if f.get("levels"):
@@ -221,9 +229,13 @@ def mem(f):
 rows = [
     ("100,000 inactive objects add per frame", "<= 0.1 ms", "41.5 ms", fmt(a.get("inactive"), " ms"), fmt(t.get("inactive"), " ms")),
     ("allocations per frame, menu idle (headless)", "0", "6-8", fmt(a.get("alloc_menu")), fmt(t.get("alloc_menu"))),
+    ("... menu idle, frames outside scene loads", "0", "-", fmt(a.get("play_menu")), fmt(t.get("play_menu"))),
     ("allocations per frame, driving level + pilot", "0", "about 143", fmt(a.get("alloc_jeep")), fmt(t.get("alloc_jeep"))),
+    ("... driving level, frames outside scene loads", "0", "-", fmt(a.get("play_jeep")), fmt(t.get("play_jeep"))),
     ("allocations per frame, tank level, guns firing", "0", "6-8 (+pilot)", fmt(a.get("alloc_tank")), fmt(t.get("alloc_tank"))),
+    ("... tank level, frames outside scene loads", "0", "-", fmt(a.get("play_tank")), fmt(t.get("play_tank"))),
     ("allocations per frame, AA level, guns firing", "0", "6-8 (+pilot)", fmt(a.get("alloc_aa")), fmt(t.get("alloc_aa"))),
+    ("... AA level, frames outside scene loads", "0", "-", fmt(a.get("play_aa")), fmt(t.get("play_aa"))),
     ("heaviest level headless, frame p50", "<= 0.25 ms", "about 0.04 ms", heavy(a, 1), heavy(t, 1)),
     ("heaviest level headless, frame p99", "<= 1 ms", "-", heavy(a, 2), heavy(t, 2)),
     ("window 1280x720, main menu", ">= 60 fps, <= 1% over", "65-93 fps all, 36 fps on 2", fmt(a.get("wmenu")), fmt(t.get("wmenu"))),
@@ -242,4 +254,14 @@ if only == "--window-only":
     rows = [r for r in rows if r[0].startswith("window")]
 for r in rows:
     print("| " + " | ".join(r) + " |")
+if only != "--window-only":
+    print()
+    print("Allocation rows: every headless run lasts 40 s of game time from its first scene, warm-up")
+    print("frames left out; a level the pilot wins sooner (the AA run) goes on to its result panel, an ad")
+    print("and the main menu's load. The first row of each counts all of those frames; the '...' row")
+    print("under it counts the same run's frames that take no part in a scene load (a load asked for, a")
+    print("builder step, the switch, and the frame after it that runs the new scene's Start calls) - play,")
+    print("idle menus, result panels, ads - and says how many load frames it left out and what they")
+    print("allocated. Nothing else is left out: an object built during play (an enemy, a coin, the ads")
+    print("panel the first clear panel builds) counts.")
 PY

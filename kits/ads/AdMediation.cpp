@@ -60,6 +60,7 @@ struct State {
   std::map<AdFormat, int> scriptedFailures;
   std::vector<AdLoadRequest> requests;
   std::vector<Queued> queue;
+  std::vector<Queued> spareDue;  // Pump's list of due events, kept for the next Pump
   long order = 0;
   Ref<HouseAdView> view;
 };
@@ -276,8 +277,10 @@ void AdMediation::Pump() {
   auto& s = S();
   const double now = Time::realtimeSinceStartup() + 1e-6;
   // Take the due events out first: a handler may queue more (a retry, the next
-  // load), and those wait for a later frame.
+  // load), and those wait for a later frame. The list's room is kept from one
+  // Pump to the next (a Pump from inside a handler gets a list of its own).
   std::vector<Queued> due;
+  due.swap(s.spareDue);
   for (auto it = s.queue.begin(); it != s.queue.end();) {
     if (it->due <= now) {
       due.push_back(std::move(*it));
@@ -289,6 +292,8 @@ void AdMediation::Pump() {
   std::sort(due.begin(), due.end(),
             [](const Queued& a, const Queued& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
   for (auto& q : due) q.fire();
+  due.clear();
+  if (due.capacity() > S().spareDue.capacity()) S().spareDue.swap(due);
 }
 
 void AdMediation::SetView(HouseAdView* v) {

@@ -20,6 +20,11 @@ assert 0 <= c["p50"] <= c["p99"] <= c["max"], c
 assert 0 <= s["framesOver16_7ms"] <= 1, s
 a = s["allocationsPerFrame"]
 assert a is None or (0 <= a["p50"] <= a["max"] and a["mean"] >= 0), a
+# The frames outside scene loads: a part of the same steady frames.
+o = s["allocationsPerFrameOutsideLoads"]
+assert (o is None) == (a is None), (a, o)
+assert 0 <= s["sceneLoadFrames"] <= s["frames"] - s["warmUpFrames"], s
+assert o is None or (0 <= o["p50"] <= o["max"] <= a["max"] and s["sceneLoadAllocations"] >= 0), (o, s)
 assert (s["drawCalls"]["p50"] > 0) == window, s["drawCalls"]
 assert 10 < s["peakMemoryMB"] < 100000, s["peakMemoryMB"]
 ' "$1" "$2" "$3"

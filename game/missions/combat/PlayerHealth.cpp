@@ -20,6 +20,7 @@ void PlayerHealth::Start() {
     if (isAA > 0) fillImage = InGameUIManager::Instance->_AAFillBar;
   }
   currentHealth = startingHealth;
+  shellsToEnd.reserve(8);
   if (AssistSettings::colourSafe()) {
     fullColor = AssistSettings::BarFullColor();
     endColor = AssistSettings::BarLowColor();
@@ -63,12 +64,17 @@ void PlayerHealth::OnCollisionEnter(const Collision& collision) {
   // damage), and a shell switched off now would never hear of it. Delayed calls
   // run after the physics of this frame.
   if (!collision.gameObject || !collision.gameObject->CompareTag("TankProjectile")) return;
-  Ref<SceneObject> shell = collision.gameObject;
-  Invoke(
-      [shell] {
-        if (shell) shell->SetActive(false);
-      },
-      0);
+  // The call holds only `this` (small enough to be kept without a heap block); the
+  // shell waits in the list, and the calls run in the order they were made.
+  shellsToEnd.push_back(collision.gameObject);
+  Invoke([this] { EndOldestShell(); }, 0);
+}
+
+void PlayerHealth::EndOldestShell() {
+  if (shellsToEnd.empty()) return;
+  Ref<SceneObject> shell = shellsToEnd.front();
+  shellsToEnd.erase(shellsToEnd.begin());
+  if (shell) shell->SetActive(false);
 }
 
 }  // namespace sc

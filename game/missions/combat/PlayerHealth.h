@@ -3,6 +3,8 @@
 // colour, and the failed level when they run out (once: later hits still lower
 // the value and the bar but report nothing more). An enemy shell ("TankProjectile")
 // that touches the player ends there.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Ui.h"
@@ -25,6 +27,11 @@ class PlayerHealth : public Behaviour {
  private:
   void FillColor(float ratio);
   void GameOver();
+  void EndOldestShell();
+
+  // Shells that met the player and wait for the delayed call that ends them, oldest
+  // first (one call a shell; the list keeps its room for the next shells).
+  std::vector<Ref<SceneObject>> shellsToEnd;
 };
 
 }  // namespace sc

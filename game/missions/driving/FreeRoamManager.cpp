@@ -19,6 +19,9 @@ void FreeRoamManager::Awake() {
 }
 
 void FreeRoamManager::Start() {
+  // The spawn list is refilled at every coin; filling it now takes its room while
+  // the scene starts rather than when the first coin comes during play.
+  NavMesh::CalculateTriangulation(triangulation_);
   if (inputButtons) inputButtons->SetActive(true);
   if (GameManager* gm = GameManager::Instance) {
     // Free roam has no time limit: the level timer stops and its display goes.
@@ -59,7 +62,8 @@ void FreeRoamManager::SpawnCoin() {
 }
 
 Task FreeRoamManager::DrawPath() {
-  NavMeshPath path;
+  // A member, so that the next coin's sequence keeps the room of this one's path.
+  NavMeshPath& path = guidePath_;
   while (isCoinSpawned) {
     Transform* from = transform().parent();
     if (from && coin) {

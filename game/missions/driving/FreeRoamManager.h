@@ -46,6 +46,7 @@ class FreeRoamManager : public Behaviour {
   Task DrawPath();
   void PlaceLine(const std::vector<Vec3>& corners);
   NavMeshTriangulation triangulation_;  // where a coin may go; refilled at each spawn
+  NavMeshPath guidePath_;               // the guide line's path, refilled every frame
 };
 
 }  // namespace sc

@@ -40,6 +40,9 @@ SceneObject* PlayerObject() { return GameManager::Instance ? GameManager::Instan
 void InGameUIManager::Awake() {
   hintTimer = -6;
   hintInterval = 6;
+  // Room for the crosshair flashes pending at once (one hit a frame for half a
+  // second at 120 fps), taken while the scene builds.
+  crosshairFlashEnds.reserve(64);
   // The newest manager wins: a reloaded gameplay scene brings its own.
   Instance = this;
   // A full-screen ad from the menu's PLAY can still be up when the level starts.
@@ -55,6 +58,10 @@ void InGameUIManager::Awake() {
 void InGameUIManager::Start() {
   const bool aa = Prefs::GetInt(keys::IsAALevel, 0) != 0;
   const bool jeep = Prefs::GetInt(keys::IsJeepLevel, 0) != 0;
+  // The clear panel's total line is written step by step in its own string: room
+  // for the longest ("Total Coins : " and any int) now, not at the win. (The
+  // earned counter's numbers fit the string's own small buffer.)
+  if (bonusTextValue) bonusTextValue->text.reserve(32);
   if (aa) OnAAStart();
   if (jeep) OnJeepStart();
   // Both HUDs at once: the gun's fire button makes room for the pedals, so every

@@ -99,8 +99,9 @@ class InGameUIManager : public Behaviour {
   Ref<Text> bestTimeText;
 
   // --- Engine callbacks ---------------------------------------------------------------
-  void Awake() override;  // hint timers and Instance
-  void Start() override;  // mode start and the saved steering scheme
+  void Awake() override;      // hint timers and Instance
+  void Start() override;      // mode start and the saved steering scheme
+  void OnDisable() override;  // a switched-off object stops the pending crosshair flashes
   void OnDestroy() override;
 
   // --- Mode start, pause and navigation ---------------------------------------------
@@ -149,9 +150,14 @@ class InGameUIManager : public Behaviour {
   void DeactiveateTankHints();
   void ActivateAAHints();
   void DeactivateAAHints();
+  // Tints the crosshair and bullet icons red; each hit's flash ends 0.5 s of scaled
+  // time after it, tinting them white again - so while hits keep coming, the end
+  // of an older hit's flash turns them white under a newer one.
   void OnBulletHit();
   void ToggleTankAutoShoot();
   void ZoomOutWhileAutoShoot();
+  // The one sequence that ends every pending flash in turn (started by the first
+  // hit, it runs while flashes are pending; the next hit after it starts it again).
   Task CrosshairColor();
 
   // --- Objective and overheat messages ------------------------------------------------
@@ -180,6 +186,12 @@ class InGameUIManager : public Behaviour {
   void Unfreeze();
   void PauseSounds();
   void ResumeSounds();
+
+  // When the pending crosshair flashes end (Time::time(), oldest first), kept by
+  // the running CrosshairColor sequence; its capacity stays for the next hits.
+  std::vector<double> crosshairFlashEnds;
+  bool crosshairFlashRunning = false;
+  int crosshairFlashRun = 0;  // which CrosshairColor start owns the list
 
   // True while this manager holds the game's sounds paused (pause panel).
   bool soundsPaused = false;

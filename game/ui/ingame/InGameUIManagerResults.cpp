@@ -2,8 +2,10 @@
 // shows the clear panel with its two coin tallies; a lost level freezes the game
 // behind the fail panel; a timed-out one shows the fail panel with the time-up line.
 #include <algorithm>
+#include <charconv>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
@@ -31,6 +33,17 @@ int Plus(int a, int b) {
   long long sum = static_cast<long long>(a) + b;
   return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
+
+// Writes `prefix` and `n` (as std::to_string writes it) into the text's own
+// string: a tally step reuses its capacity instead of making a new string.
+void ShowNumber(Text& text, std::string_view prefix, int n) {
+  char digits[16];
+  auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  text.text.assign(prefix);
+  text.text.append(digits, end);
+}
+
+constexpr std::string_view kTotalPrefix = "Total Coins : ";
 
 void PayReward() { Prefs::SetInt(keys::Coins, Plus(Prefs::GetInt(keys::Coins, 0), kLevelReward)); }
 
@@ -134,11 +147,11 @@ Task InGameUIManager::CoinAdder2() {
   float elapsed = 0;
   while (elapsed <= kTallyMaxSeconds) {
     count += kTallyStep;
-    if (bonusTextDefinition) bonusTextDefinition->SetText(std::to_string(count));
+    if (bonusTextDefinition) ShowNumber(*bonusTextDefinition, {}, count);
     co_await WaitForSeconds(kTallyStepWait);
     elapsed += Time::deltaTime();
     if (count >= kLevelReward) {
-      if (bonusTextDefinition) bonusTextDefinition->SetText(std::to_string(count));
+      if (bonusTextDefinition) ShowNumber(*bonusTextDefinition, {}, count);
       PlaySfx("CoinJingle");
       co_return;
     }
@@ -150,18 +163,17 @@ Task InGameUIManager::CoinAdder(int CurrentCoin) {
   co_await WaitForSeconds(kTallyDelay);
   int total = CurrentCoin;
   float elapsed = 0;
-  const std::string prefix = "Total Coins : ";
   while (elapsed <= kTallyMaxSeconds) {
     // The bar keeps whatever fill the scene gave it and grows from there.
     if (levelCompleteFillImage)
       levelCompleteFillImage->SetFillAmount(levelCompleteFillImage->fillAmount() + kTallyFillStep);
     total = Plus(total, kTallyStep);
-    if (bonusTextValue) bonusTextValue->SetText(prefix + std::to_string(total));
+    if (bonusTextValue) ShowNumber(*bonusTextValue, kTotalPrefix, total);
     co_await WaitForSeconds(kTallyStepWait);
     elapsed += Time::deltaTime();
     if (total >= Plus(CurrentCoin, kLevelReward)) {
       if (bonusTextValue) {
-        bonusTextValue->SetText(prefix + std::to_string(total));
+        ShowNumber(*bonusTextValue, kTotalPrefix, total);
         bonusTextValue->object().SetActive(true);
       }
       PlaySfx("CoinJingle");

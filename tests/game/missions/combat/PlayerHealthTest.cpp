@@ -139,6 +139,37 @@ TEST_F(PlayerShellTest, AnEnemyShellEndsWhereItMeetsThePlayer) {
   EXPECT_TRUE(stone->activeSelf());
 }
 
+TEST_F(PlayerShellTest, ShellsMeetingThePlayerTogetherAllEndEvenWhenOneIsGoneFirst) {
+  // Three shells in one frame; the second is destroyed before the delayed calls run.
+  PlayerHealth* h = Build();
+  Step();
+  Ref<SceneObject> shells[] = {FireShell("TankProjectile"), FireShell("TankProjectile"), FireShell("TankProjectile")};
+  Step();
+  for (const Ref<SceneObject>& s : shells) {
+    Collision c;
+    c.gameObject = s.get();
+    h->OnCollisionEnter(c);
+    EXPECT_TRUE(s->activeSelf()) << "not at once: the shell still hears of the contact";
+  }
+  DestroyImmediate(shells[1].get());
+  Step();
+  EXPECT_FALSE(shells[0]->activeSelf());
+  EXPECT_FALSE(shells[1]) << "destroyed";
+  EXPECT_FALSE(shells[2]->activeSelf()) << "the shell after a destroyed one still ends";
+  // Later shells end in their own frame, and an object of another tag is left alone.
+  Ref<SceneObject> later = FireShell("TankProjectile");
+  Ref<SceneObject> stone = FireShell("Untagged");
+  Step();
+  for (SceneObject* o : {later.get(), stone.get()}) {
+    Collision c;
+    c.gameObject = o;
+    h->OnCollisionEnter(c);
+  }
+  Step();
+  EXPECT_FALSE(later->activeSelf());
+  EXPECT_TRUE(stone->activeSelf());
+}
+
 // Colour-safe palette: the bar runs blue to orange, and the low colour is much
 // darker, so it reads for red-green colour blindness and in grey.
 TEST_F(PlayerHealthTest, TheColourSafePaletteTurnsTheBarFromBlueToADarkerOrange) {

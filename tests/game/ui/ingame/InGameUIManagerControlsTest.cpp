@@ -133,5 +133,115 @@ TEST_F(ControlsTest, CrosshairFlashesRedAndTheFirstHitTurnsItWhite) {
   EXPECT_EQ(ui->aaBullet->color, colors::White);
 }
 
+// The crosshair flash: every hit tints the four icons red and its own flash ends
+// 0.5 s of scaled time later, whatever hits came in between.
+class CrosshairTest : public ControlsTest {
+ protected:
+  const Color red{1, 0, 0, 1};
+  void BuildCrosshair() {
+    BuildUi(false);
+    ui->tankCrosshair = ImageObj("TankCross");
+    ui->aaCrosshair = ImageObj("AACross");
+    ui->tankBullet = ImageObj("TankBullet");
+    ui->aaBullet = ImageObj("AABullet");
+    Step();
+  }
+  bool AllAre(const Color& c) const {
+    for (auto* i : {&ui->tankCrosshair, &ui->aaCrosshair, &ui->tankBullet, &ui->aaBullet})
+      if ((*i)->color != c) return false;
+    return true;
+  }
+};
+
+TEST_F(CrosshairTest, AHitAfterTheFlashesEndedFlashesForItsOwnHalfSecond) {
+  BuildCrosshair();
+  ui->OnBulletHit();
+  StepSeconds(0.6f);
+  ASSERT_TRUE(AllAre(colors::White));
+  for (int round = 0; round < 3; ++round) {
+    ui->OnBulletHit();
+    EXPECT_TRUE(AllAre(red)) << round;
+    StepSeconds(0.45f);
+    EXPECT_TRUE(AllAre(red)) << round << ": 0.45 s after the hit";
+    StepSeconds(0.1f);
+    EXPECT_TRUE(AllAre(colors::White)) << round << ": 0.55 s after the hit";
+  }
+}
+
+TEST_F(CrosshairTest, AStreamOfHitsEndsEveryFlashInTurn) {
+  // One hit a frame, as the anti-aircraft gun lands them: from 0.5 s on, the flash
+  // of the hit half a second back ends in the same frame as a new one starts, so
+  // every frame ends white; each flash still ends at its own time. 240 frames a
+  // second keeps more flashes pending at once than the list has room for at first.
+  for (float fps : {60.0f, 240.0f}) {
+    SCOPED_TRACE(fps);
+    BuildCrosshair();
+    const float dt = 1.0f / fps;
+    const int halfSecond = static_cast<int>(fps / 2);
+    for (int frame = 0; frame < 3 * halfSecond; ++frame) {
+      ui->OnBulletHit();
+      ASSERT_TRUE(AllAre(red)) << frame;
+      Step(1, dt);
+      // (The frames at the half second itself are left to the clock's rounding.)
+      if (frame < halfSecond - 2) {
+        ASSERT_TRUE(AllAre(red)) << "after frame " << frame;
+      } else if (frame > halfSecond) {
+        ASSERT_TRUE(AllAre(colors::White)) << "after frame " << frame;
+      }
+    }
+    // The stream stops: the last hit's flash was still pending and ends on time.
+    ui->OnBulletHit();
+    StepSeconds(0.45f, dt);
+    EXPECT_FALSE(AllAre(red)) << "older flashes of the stream ended under it";
+    StepSeconds(0.1f, dt);
+    EXPECT_TRUE(AllAre(colors::White));
+    ui->OnBulletHit();
+    EXPECT_TRUE(AllAre(red)) << "a new hit after the stream";
+    StepSeconds(0.55f, dt);
+    EXPECT_TRUE(AllAre(colors::White));
+    Engine::Reset();
+  }
+}
+
+TEST_F(CrosshairTest, AFrozenGameHoldsTheFlashUntilItRunsAgain) {
+  // A hit in the frame the level ends (the fail panel freezes scaled time): the
+  // flash waits on scaled time like any other.
+  BuildCrosshair();
+  ui->OnBulletHit();
+  StepSeconds(0.2f);
+  ui->LevelFailed();
+  ui->OnBulletHit();
+  StepSeconds(2.0f);
+  EXPECT_TRUE(AllAre(red)) << "no scaled time passes behind the fail panel";
+  Time::SetTimeScale(1);
+  StepSeconds(0.35f);
+  EXPECT_TRUE(AllAre(colors::White));
+}
+
+TEST_F(CrosshairTest, SwitchingTheInterfaceOffStopsItsFlashesAndTheNextHitStartsAfresh) {
+  BuildCrosshair();
+  ui->OnBulletHit();
+  StepSeconds(0.2f);
+  ui->object().SetActive(false);
+  StepSeconds(0.5f);
+  EXPECT_TRUE(AllAre(red)) << "the flash stopped with its object, as a sequence does";
+  ui->OnBulletHit();  // on the inactive interface: nothing starts
+  for (auto* i : {&ui->tankCrosshair, &ui->aaCrosshair, &ui->tankBullet, &ui->aaBullet}) (*i)->color = colors::White;
+  ui->OnBulletHit();
+  EXPECT_TRUE(AllAre(colors::White)) << "an inactive interface shows no flash";
+
+  // Off and on again inside one frame, then a hit before the stopped sequence is gone.
+  ui->object().SetActive(true);
+  ui->OnBulletHit();
+  ui->object().SetActive(false);
+  ui->object().SetActive(true);
+  ui->OnBulletHit();
+  EXPECT_TRUE(AllAre(red));
+  StepSeconds(0.45f);
+  EXPECT_TRUE(AllAre(red));
+  StepSeconds(0.1f);
+  EXPECT_TRUE(AllAre(colors::White)) << "the hit after switching on ends its own flash";
+}
+
 }  // namespace
 }  // namespace sc

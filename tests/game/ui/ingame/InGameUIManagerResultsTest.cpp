@@ -153,6 +153,43 @@ TEST_F(ResultsTest, DoubledRewardPaysAgainAndTheSecondTallyEndsOnTheNewTotal) {
   EXPECT_TRUE(ui->bonusTextValue->object().activeSelf());
 }
 
+TEST_F(ResultsTest, TheTallyLinesShowEveryNumberInFull) {
+  // The lines are rewritten in place step by step: a line that gets shorter loses
+  // its old digits, and totals at the ends of the range read in full.
+  struct Case {
+    int storedBefore;
+    const char* firstStep;
+    const char* last;
+  };
+  const Case cases[] = {
+      {0, "Total Coins : 25", "Total Coins : 1000"},
+      {4300, "Total Coins : 4325", "Total Coins : 5300"},
+      {999999000, "Total Coins : 999999025", "Total Coins : 1000000000"},
+      {2147483000, "Total Coins : 2147482672", "Total Coins : 2147483647"},  // the reward stops at the int range
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.storedBefore);
+    Engine::Reset();
+    AudioSystem::Reset();
+    Prefs::DeleteAll();
+    Prefs::SetInt(keys::IsAALevel, 1);
+    Prefs::SetInt(keys::selectedAALevel, 1);
+    Prefs::SetInt(keys::Coins, c.storedBefore);
+    BuildUi();
+    ui->bonusTextValue->text = "Total Coins : 123456789012";  // whatever the panel showed last
+    ui->bonusTextDefinition->text = "123456";
+    Step();
+    ui->OnAALevelComplete();
+    StepSeconds(1.45f);
+    for (int i = 0; i < 20 && ui->bonusTextDefinition->text == "123456"; ++i) Step();
+    EXPECT_EQ(ui->bonusTextDefinition->text, "25");
+    EXPECT_EQ(ui->bonusTextValue->text, c.firstStep);
+    StepSeconds(3.0f);
+    EXPECT_EQ(ui->bonusTextDefinition->text, "1000");
+    EXPECT_EQ(ui->bonusTextValue->text, c.last);
+  }
+}
+
 TEST_F(ResultsTest, ATallyCutShortBySlowFramesStopsWithoutItsJingleAndKeepsTheTotalHidden) {
   Prefs::SetInt(keys::IsJeepLevel, 1);
   Prefs::SetInt(keys::selectedJeepLevel, 1);
