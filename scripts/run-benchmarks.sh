@@ -195,6 +195,10 @@ def figures(tag):
         if s:
             f[key] = "%.1f fps, %.1f%% over 16.7 ms, cpu p50 %.2f / p99 %.2f ms, %d draws" % (
                 s["fps"], 100 * s["framesOver16_7ms"], s["cpuMs"]["p50"], s["cpuMs"]["p99"], s["drawCalls"]["p50"])
+            wa = s.get("allocationsPerFrame")
+            if wa:
+                # The window's frame includes the renderer (and the GL driver's own allocations).
+                f[key] += ", %.2f allocations/frame (p50 %d)" % (wa["mean"], wa["p50"])
             f[key + "_mem"] = s["peakMemoryMB"]
     bare = load(tag, "bare.json")
     if bare:
