@@ -115,24 +115,6 @@ TEST_F(ControlsTest, TheSliderReachesTheReadOutThroughItsHandler) {
   EXPECT_EQ(ui->SensitivityValue->text, "72") << "ignored while the interface is inactive";
 }
 
-TEST_F(ControlsTest, CrosshairFlashesRedAndTheFirstHitTurnsItWhite) {
-  BuildUi(false);
-  ui->tankCrosshair = ImageObj("TankCross");
-  ui->aaCrosshair = ImageObj("AACross");
-  ui->tankBullet = ImageObj("TankBullet");
-  ui->aaBullet = ImageObj("AABullet");
-  Step();
-  const Color red{1, 0, 0, 1};
-  ui->OnBulletHit();
-  for (auto* i : {&ui->tankCrosshair, &ui->aaCrosshair, &ui->tankBullet, &ui->aaBullet}) EXPECT_EQ((*i)->color, red);
-  StepSeconds(0.3f);
-  ui->OnBulletHit();
-  StepSeconds(0.25f);
-  EXPECT_EQ(ui->tankCrosshair->color, colors::White) << "0.55 s after the first hit its flash has ended";
-  StepSeconds(0.3f);
-  EXPECT_EQ(ui->aaBullet->color, colors::White);
-}
-
 // The crosshair flash: every hit tints the four icons red and its own flash ends
 // 0.5 s of scaled time later, whatever hits came in between.
 class CrosshairTest : public ControlsTest {
@@ -152,6 +134,18 @@ class CrosshairTest : public ControlsTest {
     return true;
   }
 };
+
+TEST_F(CrosshairTest, FlashesRedAndTheFirstHitTurnsItWhite) {
+  BuildCrosshair();
+  ui->OnBulletHit();
+  EXPECT_TRUE(AllAre(red));
+  StepSeconds(0.3f);
+  ui->OnBulletHit();
+  StepSeconds(0.25f);
+  EXPECT_EQ(ui->tankCrosshair->color, colors::White) << "0.55 s after the first hit its flash has ended";
+  StepSeconds(0.3f);
+  EXPECT_EQ(ui->aaBullet->color, colors::White);
+}
 
 TEST_F(CrosshairTest, AHitAfterTheFlashesEndedFlashesForItsOwnHalfSecond) {
   BuildCrosshair();
