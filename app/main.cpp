@@ -10,6 +10,10 @@
 #include <new>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "app/App.h"
 #include "app/FrameStats.h"
 #include "app/Options.h"
@@ -137,7 +141,28 @@ void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::fre
 void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 #endif
 
+namespace {
+// The heap's shape for the whole run, set before any thread starts. glibc gives
+// every thread that allocates an arena of its own (the sprite painters, the sound
+// makers, the GL driver's threads), and memory freed in one is kept there for
+// that thread alone: two arenas (the main thread's and one the helpers share)
+// keep about 5 MB less resident in a level, and the helpers allocate mostly
+// while the game starts, when little else contends for the lock. Blocks of a
+// megabyte and more (sound and painting scratch, picture sheets) come straight
+// from the system and go back to it when freed; without a fixed threshold glibc
+// raises it to the largest block freed so far, and each later scratch buffer
+// stays in the heap, resident, after its work is done. Nothing the game does per
+// frame allocates blocks that large.
+void ShapeHeap() {
+#ifdef __GLIBC__
+  mallopt(M_ARENA_MAX, 2);
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+}  // namespace
+
 int main(int argc, char** argv) {
+  ShapeHeap();
 #if SC_COUNT_ALLOCATIONS
   sc::app::SetAllocationCounter(&AllocationsSoFar);
   const char* trace = std::getenv("SC_ALLOC_TRACE");

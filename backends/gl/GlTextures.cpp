@@ -60,6 +60,7 @@ void TextureArray::Sync() {
       for (int x = 0; x < kSize; ++x) dst[y * kSize + x] = b.At(x * b.width / kSize, y * b.height / kSize);
     layers_[names[i]] = int(i) + 1;
   }
+  lib.DropPainted();  // the layers hold them now; a change paints them again
   BindTexture(GL_TEXTURE_2D_ARRAY, tex_);
   PixelStorei(GL_UNPACK_ALIGNMENT, 4);
   // The smaller levels are averaged here rather than by glGenerateMipmap: on a

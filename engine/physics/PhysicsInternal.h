@@ -136,12 +136,24 @@ class PairIndex {
   size_t count_ = 0;
 };
 
+// Bullet's pools of contact manifolds and pair algorithms. Its default of 4096
+// each is 4.4 MB written through at start (each free slot links the next); the
+// game's levels hold under ten manifolds and twenty pair algorithms at once (a
+// whole campaign, counted), and past the pool Bullet takes the odd one from the
+// heap.
+inline btDefaultCollisionConstructionInfo PoolSizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 256;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return info;
+}
+
 struct WorldImpl {
   explicit WorldImpl(Scene& s);
   ~WorldImpl();
 
   Scene& scene;
-  btDefaultCollisionConfiguration config;
+  btDefaultCollisionConfiguration config{PoolSizes()};
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;

@@ -31,6 +31,8 @@ void BitmapLibrary::Register(const std::string& name, Bitmap b) {
   if (!e) e = &items_.emplace_back(Entry{name, {}, {}});
   e->bitmap = std::move(b);
   e->paint = nullptr;
+  e->changedAt = version_;
+  e->paintedNothing = false;
 }
 
 void BitmapLibrary::RegisterPainter(const std::string& name, std::function<Bitmap()> paint) {
@@ -40,18 +42,21 @@ void BitmapLibrary::RegisterPainter(const std::string& name, std::function<Bitma
   if (!e) e = &items_.emplace_back(Entry{name, {}, {}});
   e->bitmap = Bitmap();
   e->paint = std::move(paint);
+  e->changedAt = version_;
+  e->paintedNothing = false;
 }
 
 const Bitmap* BitmapLibrary::Get(const std::string& name) const {
   for (auto& e : items_) {
     if (e.name != name) continue;
-    if (e.paint) {
+    if (e.Pending()) {
       Bitmap b = e.paint();
-      e.paint = nullptr;
-      if (b.empty() || b.pixels.size() != size_t(b.width) * size_t(b.height))
+      if (b.empty() || b.pixels.size() != size_t(b.width) * size_t(b.height)) {
         Log::Warning("picture '{}' painted nothing", name);
-      else
+        e.paintedNothing = true;
+      } else {
         e.bitmap = std::move(b);
+      }
     }
     return e.bitmap.empty() ? nullptr : &e.bitmap;
   }
@@ -61,7 +66,7 @@ const Bitmap* BitmapLibrary::Get(const std::string& name) const {
 void BitmapLibrary::PaintAll() const {
   std::vector<const Entry*> pending;
   for (auto& e : items_)
-    if (e.paint) pending.push_back(&e);
+    if (e.Pending()) pending.push_back(&e);
   if (pending.empty()) return;
   std::vector<Bitmap> painted(pending.size());
   std::atomic<size_t> next{0};
@@ -77,12 +82,13 @@ void BitmapLibrary::PaintAll() const {
   // Stored here, on the owner's thread, with the same checks as Get.
   for (size_t i = 0; i < pending.size(); ++i) {
     const Entry& e = *pending[i];
-    e.paint = nullptr;
     Bitmap& b = painted[i];
-    if (b.empty() || b.pixels.size() != size_t(b.width) * size_t(b.height))
+    if (b.empty() || b.pixels.size() != size_t(b.width) * size_t(b.height)) {
       Log::Warning("picture '{}' painted nothing", e.name);
-    else
+      e.paintedNothing = true;
+    } else {
       e.bitmap = std::move(b);
+    }
   }
 }
 
@@ -90,6 +96,17 @@ bool BitmapLibrary::Has(const std::string& name) const {
   for (auto& e : items_)
     if (e.name == name) return true;
   return false;
+}
+
+unsigned BitmapLibrary::ChangedAt(const std::string& name) const {
+  for (auto& e : items_)
+    if (e.name == name) return e.changedAt;
+  return 0;
+}
+
+void BitmapLibrary::DropPainted() const {
+  for (auto& e : items_)
+    if (e.paint) e.bitmap = Bitmap();
 }
 
 std::vector<std::string> BitmapLibrary::Names() const {

@@ -30,7 +30,8 @@ class BitmapLibrary {
   // Registers (or replaces) a picture. Empty pictures are refused with a log line.
   void Register(const std::string& name, Bitmap b);
   // Registers a picture painted the first time it is asked for, so runs without
-  // a window (and tests) never spend time painting.
+  // a window (and tests) never spend time painting. The painter is kept: it paints
+  // the picture again after DropPainted, so it must give the same pixels each time.
   void RegisterPainter(const std::string& name, std::function<Bitmap()> paint);
   // The picture, painted now if it was not yet; null for an unknown name or a
   // painter that made nothing.
@@ -45,13 +46,23 @@ class BitmapLibrary {
   std::vector<std::string> Names() const;
   // Grows on each change so the renderer knows to upload again.
   unsigned version() const { return version_; }
+  // The version() a picture was last registered at (0: no such picture), so a
+  // user of the pixels can tell which pictures are new since it last looked.
+  unsigned ChangedAt(const std::string& name) const;
+  // Frees the pixels of every painted picture; its painter paints it again when it
+  // is next asked for. For a caller that has copied the pixels where it needs them
+  // (the renderer's textures): a picture registered as pixels keeps them.
+  void DropPainted() const;
   void Clear();
 
  private:
   struct Entry {
     std::string name;
     mutable Bitmap bitmap;
-    mutable std::function<Bitmap()> paint;  // cleared once painted
+    mutable std::function<Bitmap()> paint;  // kept after painting, to paint again
+    unsigned changedAt = 0;
+    mutable bool paintedNothing = false;  // said once, never painted again
+    bool Pending() const { return paint && bitmap.empty() && !paintedNothing; }
   };
   Entry* Find(const std::string& name);
   std::vector<Entry> items_;

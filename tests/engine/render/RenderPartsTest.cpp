@@ -49,6 +49,33 @@ TEST(AtlasPacker, PlacesWithoutOverlapAndReportsFull) {
   EXPECT_FALSE(p.Place(0, 10, x, y));
 }
 
+TEST(AtlasPacker, FillsTheColumnsBesideATallPicture) {
+  // A 512 sheet and 128 icons, 1024 wide: a row-by-row packer puts three icons
+  // beside the sheet and starts every other row below it.
+  AtlasPacker p(1024, 1024, 2);
+  int x, y;
+  ASSERT_TRUE(p.Place(512, 512, x, y));
+  int beside = 0;
+  for (int i = 0; i < 40 && p.Place(128, 128, x, y); ++i)
+    if (y < 512) ++beside;
+  EXPECT_EQ(beside, 12) << "four rows of three beside the sheet";
+  EXPECT_FALSE(p.Place(128, 128, x, y)) << "1024 x 1024 is full";
+  EXPECT_LE(p.usedHeight(), 1024);
+}
+
+TEST(AtlasPacker, ChoosesTheSmallestSizeThatHoldsThePicturesAndTheRoom) {
+  const std::vector<AtlasSize> icons(20, AtlasSize{128, 128});
+  const AtlasSize s = ChooseAtlasSize(icons, 2, 0, 0, 2048);
+  EXPECT_EQ(s.width, 1024);
+  EXPECT_EQ(s.height, 4 * kAtlasRows) << "three rows of seven icons: 390 rows";
+  const AtlasSize roomy = ChooseAtlasSize(icons, 2, 1024L * 200, 0, 2048);
+  EXPECT_GE(roomy.height, 3 * 130 + 200);
+  EXPECT_GE(ChooseAtlasSize(icons, 2, 0, s.area() + 1, 2048).area(), s.area() + 1) << "at least the area asked for";
+  EXPECT_EQ(ChooseAtlasSize({{1500, 100}}, 2, 0, 0, 2048).width, 2048) << "too wide for 1024";
+  EXPECT_EQ(ChooseAtlasSize({{3000, 10}}, 2, 0, 0, 2048).area(), 0) << "nothing holds it";
+  EXPECT_EQ(ChooseAtlasSize(icons, 2, 0, 2048L * 2048 + 1, 2048).area(), 0) << "larger than the largest";
+}
+
 TEST(BitmapLibrary, RegistersReplacesAndRefusesEmpty) {
   BitmapLibrary lib;
   unsigned v0 = lib.version();
@@ -77,6 +104,37 @@ TEST(BitmapLibrary, RegistersReplacesAndRefusesEmpty) {
   EXPECT_EQ(painted, 1);
   lib.RegisterPainter("blank", [] { return Bitmap(); });
   EXPECT_EQ(lib.Get("blank"), nullptr) << "a painter that makes nothing gives no picture";
+}
+
+TEST(BitmapLibrary, PaintedPixelsGivenBackArePaintedAgainWhenAskedFor) {
+  BitmapLibrary lib;
+  int painted = 0;
+  lib.RegisterPainter("icon", [&] {
+    ++painted;
+    return Bitmap(4, 4, 0xFF00FF00u);
+  });
+  lib.Register("plate", Bitmap(2, 2, 0xFF0000FFu));
+  const unsigned iconAt = lib.ChangedAt("icon");
+  EXPECT_GT(iconAt, 0u);
+  EXPECT_GT(lib.ChangedAt("plate"), iconAt);
+  EXPECT_EQ(lib.ChangedAt("none"), 0u);
+  lib.PaintAll();
+  lib.DropPainted();
+  EXPECT_EQ(painted, 1);
+  const unsigned version = lib.version();
+  ASSERT_NE(lib.Get("icon"), nullptr);
+  EXPECT_EQ(lib.Get("icon")->At(3, 3), 0xFF00FF00u);
+  EXPECT_EQ(painted, 2);
+  EXPECT_EQ(lib.version(), version) << "painting again is no change";
+  EXPECT_EQ(lib.ChangedAt("icon"), iconAt);
+  EXPECT_EQ(lib.Get("plate")->At(1, 1), 0xFF0000FFu) << "pixels registered as such are kept";
+  lib.DropPainted();
+  lib.PaintAll();
+  EXPECT_EQ(painted, 3);
+  lib.Register("icon", Bitmap(1, 1));
+  EXPECT_GT(lib.ChangedAt("icon"), lib.ChangedAt("plate")) << "replaced";
+  lib.DropPainted();
+  EXPECT_EQ(lib.Get("icon")->width, 1) << "no painter any more: kept";
 }
 
 TEST(BitmapLibrary, PaintAllPaintsEachPendingPictureOnceAsGetWould) {
