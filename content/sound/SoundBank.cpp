@@ -41,13 +41,16 @@ struct Bank {
   std::atomic<size_t> next{0};
   std::atomic<size_t> made{0};
   std::atomic<bool> stop{false};
+  std::atomic<bool> waitingForRadio{false};
+  std::vector<std::atomic<bool>> taken;  // beside `recipes`: a worker has started it
   std::mutex redoMutex;
   std::vector<size_t> redo;  // sounds called off in the middle: made again first
   std::vector<std::thread> workers;
   Clock::time_point begin;
   std::atomic<float> seconds{0};
   bool prepared = false;
-  size_t menuSounds = 0;  // the first ones in making order: what the menu plays
+  size_t menuSounds = 0;   // the first ones in making order: what the menu plays
+  size_t eagerSounds = 0;  // the ones made from the start; the radio's tracks after them wait to be asked for
 
   ~Bank() { Join(); }
   void Join() {
@@ -101,12 +104,33 @@ void Prepare(Bank& bank) {
   for (const auto& r : recipes)
     if (r.name == "Menu Theme") make(r);
   bank.menuSounds = bank.recipes.size();
-  for (size_t i = interfaceSounds; i < recipes.size(); ++i) make(recipes[i]);
+  for (size_t i = interfaceSounds; i < recipes.size(); ++i)
+    if (recipes[i].kind != sounds::SoundKind::Music) make(recipes[i]);
+  bank.eagerSounds = bank.recipes.size();
+  for (size_t i = interfaceSounds; i < recipes.size(); ++i)
+    if (recipes[i].kind == sounds::SoundKind::Music) make(recipes[i]);
+  bank.taken = std::vector<std::atomic<bool>>(bank.recipes.size());
 }
 
 // Takes a sound called off earlier, else the next one below `until`, while
 // not told to stop. A sound being made when the stop comes is called off (see
 // synth::SetCallOffFlag) and left for a later start.
+// Makes sound `i` and hands it out; false when called off in the middle.
+bool MakeOne(Bank& bank, size_t i) {
+  synth::Buffer made = bank.recipes[i].make();
+  if (synth::CalledOff()) return false;
+  AudioClip& clip = *bank.clips[i];
+  std::move(made).MoveInto(clip);
+  clip.readiness.set(true);
+  if (++bank.made == bank.recipes.size()) {
+    bank.seconds = std::chrono::duration<float>(Clock::now() - bank.begin).count();
+    // The scratch buffers (patterns, filters: tens of megabytes) are free now;
+    // hand their pages back rather than keep them for the whole run.
+    malloc_trim(0);
+  }
+  return true;
+}
+
 void Work(Bank& bank, size_t until = SIZE_MAX) {
   const size_t n = bank.recipes.size();
   const size_t end = std::min(n, until);
@@ -128,23 +152,41 @@ void Work(Bank& bank, size_t until = SIZE_MAX) {
           return;
         }
       } while (!bank.next.compare_exchange_weak(i, i + 1));
+      if (bank.taken[i].exchange(true)) continue;  // a radio track already made on demand
     }
-    synth::Buffer made = bank.recipes[i].make();
-    if (synth::CalledOff()) {
+    if (!MakeOne(bank, i)) {
+      // Left for a later start, made first then.
       std::lock_guard<std::mutex> lock(bank.redoMutex);
       bank.redo.push_back(i);
       break;
     }
-    AudioClip& clip = *bank.clips[i];
-    std::move(made).MoveInto(clip);
-    clip.readiness.set(true);
-    if (++bank.made == n) {
-      bank.seconds = std::chrono::duration<float>(Clock::now() - bank.begin).count();
-      // The scratch buffers (patterns, filters: tens of megabytes) are free now;
-      // hand their pages back rather than keep them for the whole run.
-      malloc_trim(0);
+  }
+  synth::SetCallOffFlag(nullptr);
+}
+
+// The background worker once every other sound is made: each radio track is
+// made when a source first plays it (a few seconds of work, in which the radio
+// holds at the track's start), so a run keeps only the tracks it played.
+void MakeOnDemand(Bank& bank) {
+  synth::SetCallOffFlag(&bank.stop);
+  const size_t n = bank.recipes.size();
+  while (!bank.stop.load(std::memory_order_relaxed) && bank.made.load() < n) {
+    bool madeOne = false;
+    for (size_t i = bank.eagerSounds; i < n && !bank.stop.load(std::memory_order_relaxed); ++i) {
+      if (!bank.clips[i]->wanted.get() || bank.taken[i].exchange(true)) continue;
+      bank.waitingForRadio = false;
+      if (!MakeOne(bank, i)) {
+        bank.taken[i] = false;  // called off: asked for again, made again
+        break;
+      }
+      madeOne = true;
+    }
+    if (!madeOne) {
+      bank.waitingForRadio = true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
   }
+  bank.waitingForRadio = false;
   synth::SetCallOffFlag(nullptr);
 }
 
@@ -181,7 +223,8 @@ void StartMakingSounds() {
   // a time keep the run's peak memory down while a scene is built beside it.
   bank.workers.emplace_back([&bank] {
     LowerThisThreadsPriority();
-    Work(bank);
+    Work(bank, bank.eagerSounds);
+    MakeOnDemand(bank);
   });
 }
 
@@ -230,6 +273,7 @@ std::vector<ClipRef> SoundBank::MusicTracks() { return ClipsOf(sounds::SoundKind
 float SoundBank::synthesisSeconds() { return B().seconds; }
 bool SoundBank::allMade() { return B().prepared && B().made == B().recipes.size(); }
 int SoundBank::workersRunning() { return int(B().workers.size()); }
+bool SoundBank::waitingForRadio() { return B().waitingForRadio; }
 void SoundBank::Clear() { Slot() = std::make_unique<Bank>(); }
 
 }  // namespace sc::content

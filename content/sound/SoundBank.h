@@ -41,6 +41,9 @@ class SoundBank {
   // Whether every sound is made, and the number of background worker threads running.
   static bool allMade();
   static int workersRunning();
+  // The background worker has made every sound but the radio's tracks and waits
+  // for a source to ask for one.
+  static bool waitingForRadio();
   // Drops every sound (tests and benchmarks that measure a fresh start).
   static void Clear();
 };

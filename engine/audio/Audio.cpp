@@ -159,6 +159,7 @@ void AudioSystem::Mix(float* out, int frames, int rate) {
   auto& m = M();
   double step = 1.0 / rate;
   for (AudioSource* s : m.sources) {
+    if (s->playing_ && !s->paused_ && s->clip && !s->clip->ready()) s->clip->wanted.set(true);
     if (!s->playing_ || s->paused_ || Held(s) || !s->clip || !s->clip->ready()) continue;
     double len = s->clip->length();
     double pitchStep = step * std::max(0.01f, s->pitch);
@@ -232,6 +233,7 @@ void AudioSystem::Advance(float seconds) {
   // Without a device: step positions at a coarse rate, no output.
   auto& m = M();
   for (AudioSource* s : m.sources) {
+    if (s->playing_ && !s->paused_ && s->clip && !s->clip->ready()) s->clip->wanted.set(true);
     if (!s->playing_ || s->paused_ || Held(s) || !s->clip || !s->clip->ready()) continue;
     double len = s->clip->length();
     s->position_ += seconds * std::max(0.01f, s->pitch);

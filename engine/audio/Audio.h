@@ -32,6 +32,22 @@ class ClipReady {
   std::atomic<bool> ready_{true};
 };
 
+// A flag shared between threads that copies take the value of (false at first).
+class SharedFlag {
+ public:
+  SharedFlag() = default;
+  SharedFlag(const SharedFlag& o) : on_(o.get()) {}
+  SharedFlag& operator=(const SharedFlag& o) {
+    on_.store(o.get(), std::memory_order_release);
+    return *this;
+  }
+  bool get() const { return on_.load(std::memory_order_acquire); }
+  void set(bool on) const { on_.store(on, std::memory_order_release); }
+
+ private:
+  mutable std::atomic<bool> on_{false};
+};
+
 // Mono sound, either as floats (-1..1) or, when `samples` is empty, as 16-bit
 // PCM (full scale 32767): the game's own sounds are kept that way, half the
 // memory of floats and well below anything a player hears.
@@ -43,6 +59,9 @@ struct AudioClip {
   // Made clips are ready; one still being made plays nothing (a source playing
   // it holds at its start, a one-shot waits) and has no length yet.
   ClipReady readiness{};
+  // Set by the mixer when a source plays the clip before it is made: a sound
+  // made only on demand (the radio's tracks) is then made.
+  SharedFlag wanted{};
   bool ready() const { return readiness.get(); }
   size_t frames() const { return samples.empty() ? pcm.size() : samples.size(); }
   // Sample `i` (< frames()) as -1..1.

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 #include "content/sound/SoundBank.h"
 #include "engine/core/Log.h"
@@ -198,6 +201,42 @@ TEST(SoundBankFreshTest, BackgroundWorkersHandOutClipsAtOnceAndStopJoinsThem) {
   EXPECT_EQ(march->pcm, expected);
   EXPECT_EQ(SoundBank::MusicTracks().back(), march);  // the clip handed out is the one made
   for (const std::string& name : SoundBank::EffectNames()) EXPECT_TRUE(SoundBank::Get(name)->ready()) << name;
+}
+
+// The radio's tracks are made only once a source plays one: a window run that
+// never turns the radio on never holds them. (Waits below only wait for work to
+// finish; nothing is timed.)
+TEST(SoundBankFreshTest, RadioTracksAreMadeOnceOneIsPlayed) {
+  Log::SetEcho(false);
+  SoundBank::Clear();
+  StartMakingSounds();
+  auto waitUntil = [](auto done) {
+    for (int i = 0; i < 6000 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return done();
+  };
+  ASSERT_TRUE(waitUntil([] { return SoundBank::waitingForRadio(); })) << "everything else made, then a wait";
+  for (const std::string& name : SoundBank::EffectNames()) EXPECT_TRUE(SoundBank::Get(name)->ready()) << name;
+  const std::vector<ClipRef> tracks = SoundBank::MusicTracks();
+  ASSERT_FALSE(tracks.empty());
+  for (const ClipRef& t : tracks) EXPECT_FALSE(t->ready()) << t->name << " made before anyone asked";
+  EXPECT_EQ(SoundBank::workersRunning(), 1) << "the worker waits for the radio";
+
+  // The mixer marks a track a source plays before it is made (AudioTest): that
+  // one is made, the others wait on.
+  tracks.front()->wanted.set(true);
+  ASSERT_TRUE(waitUntil([&] { return tracks.front()->ready() && SoundBank::waitingForRadio(); }));
+  for (size_t i = 1; i < tracks.size(); ++i) EXPECT_FALSE(tracks[i]->ready()) << tracks[i]->name;
+  EXPECT_FALSE(SoundBank::allMade());
+  for (const ClipRef& t : tracks) t->wanted.set(true);
+  ASSERT_TRUE(waitUntil([&] {
+    for (const ClipRef& t : tracks)
+      if (!t->ready()) return false;
+    return true;
+  }));
+  EXPECT_TRUE(SoundBank::allMade());
+  EXPECT_FALSE(SoundBank::waitingForRadio());
+  StopMakingSounds();
+  EXPECT_EQ(SoundBank::workersRunning(), 0);
 }
 
 }  // namespace

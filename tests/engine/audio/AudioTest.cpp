@@ -102,7 +102,9 @@ TEST_P(AudioTest, AClipNotReadyPlaysNothingThenPlaysOnceReady) {
   auto* shots = Make("Shots")->AddComponent<AudioSource>();
   shots->PlayOneShot(pending);
   EXPECT_EQ(pending->length(), 0.0f);
+  EXPECT_FALSE(pending->wanted.get());
   RunAudio(GetParam(), 0.5f);
+  EXPECT_TRUE(pending->wanted.get()) << "a source playing it asks for it (a sound made on demand)";
   EXPECT_TRUE(src->isPlaying());
   EXPECT_EQ(src->time(), 0.0f);
   EXPECT_EQ(AudioSystem::oneShotCount(shots), 1);
