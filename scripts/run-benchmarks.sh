@@ -100,7 +100,13 @@ set -u
 cd "$PWD"
 ${pin[*]} "$build/bench/WindowBench" frames 600 >"$d/bare.json" 2>/dev/null
 ${pin[*]} "$exe" --scene MainMenu --seconds 12 --save "$d/winmenu.db" --frame-stats 2>/dev/null | grep '^{"frameStats"' >"$d/winmenu.json"
-${pin[*]} "$exe" --scene Gameplay --autoplay --seconds 15 --save "$d/win.db" --frame-stats 2>/dev/null | grep '^{"frameStats"' >"$d/winlevel.json"
+# The level three times, each a first run (its own copy of the store, so the
+# quality is picked from its own first frames): the median run is the row.
+for i in 1 2 3; do
+  rm -f "$d"/winrun.db*
+  for f in "$d"/win.db*; do cp "\$f" "$d/winrun.db\${f#$d/win.db}"; done
+  ${pin[*]} "$exe" --scene Gameplay --autoplay --seconds 15 --save "$d/winrun.db" --frame-stats 2>/dev/null | grep '^{"frameStats"' >"$d/winlevel\$i.json"
+done
 for i in \$(seq 1 $startup_runs); do
   a=\$(date +%s.%N); ${pin[*]} "$build/bench/WindowBench" startup 2>/dev/null; b=\$(date +%s.%N)
   ${pin[*]} "$exe" --scene MainMenu --frames 1 --save "$d/start.db" >/dev/null 2>&1; c=\$(date +%s.%N)
@@ -190,8 +196,13 @@ def figures(tag):
     if f.get("levels"):
         heaviest = max(f["levels"], key=lambda x: x[1])
         f["heavy"] = heaviest
-    for key, name in [("wmenu", "winmenu.json"), ("wlevel", "winlevel.json")]:
-        s = fs(tag, name)
+    # The level's row: the median of its three runs by frames over 16.7 ms (one
+    # run is at the mercy of the machine's other load), every run's share shown.
+    runs = [r for r in (fs(tag, "winlevel%d.json" % i) for i in (1, 2, 3)) if r]
+    runs.sort(key=lambda r: r["framesOver16_7ms"])
+    level = runs[len(runs) // 2] if runs else None
+    for key, name in [("wmenu", "winmenu.json"), ("wlevel", None)]:
+        s = fs(tag, name) if name else level
         if s:
             f[key] = "%.1f fps, %.1f%% over 16.7 ms, cpu p50 %.2f / p99 %.2f ms, %d draws" % (
                 s["fps"], 100 * s["framesOver16_7ms"], s["cpuMs"]["p50"], s["cpuMs"]["p99"], s["drawCalls"]["p50"])
@@ -200,6 +211,10 @@ def figures(tag):
                 # The window's frame includes the renderer (and the GL driver's own allocations).
                 f[key] += ", %.2f allocations/frame (p50 %d)" % (wa["mean"], wa["p50"])
             f[key + "_mem"] = s["peakMemoryMB"]
+            if key == "wlevel" and len(runs) > 1:
+                f[key] = "median of %d runs: %s (over in each: %s)" % (
+                    len(runs), f[key], ", ".join("%.1f%%" % (100 * r["framesOver16_7ms"]) for r in runs))
+                f[key + "_mem"] = max(r["peakMemoryMB"] for r in runs)
     bare = load(tag, "bare.json")
     if bare:
         f["bare"] = "%.0f fps, p99 %.2f ms" % (bare["bareFrame"]["fps"], bare["bareFrame"]["p99Ms"])
