@@ -101,6 +101,7 @@ void Atlas::Repack(long atLeastArea) {
     if (const Bitmap* b = lib.Get(name)) pictures.push_back({std::move(name), b});
   TallestFirst(pictures);  // the size is chosen for this very order
   std::vector<AtlasSize> sizes;
+  sizes.reserve(pictures.size());
   for (const Picture& p : pictures) sizes.push_back({p.bitmap->width, p.bitmap->height});
   AtlasSize size = ChooseAtlasSize(sizes, kPadding, kGlyphRoom, atLeastArea, maxSize_);
   if (size.area() == 0) size = {maxSize_, maxSize_};  // the largest; what does not fit is said below
