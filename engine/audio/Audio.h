@@ -13,29 +13,11 @@
 
 namespace sc {
 
-// Whether a clip's samples are there yet. A clip may be handed out before its
-// sound is made (the sound bank makes them on worker threads while the game
-// starts): until it is ready nothing but the main thread's flag test may touch
-// `frequency` or `samples`. Copies take the flag's value.
-class ClipReady {
- public:
-  ClipReady() = default;
-  ClipReady(const ClipReady& o) : ready_(o.get()) {}
-  ClipReady& operator=(const ClipReady& o) {
-    ready_.store(o.get(), std::memory_order_release);
-    return *this;
-  }
-  bool get() const { return ready_.load(std::memory_order_acquire); }
-  void set(bool ready) { ready_.store(ready, std::memory_order_release); }
-
- private:
-  std::atomic<bool> ready_{true};
-};
-
-// A flag shared between threads that copies take the value of (false at first).
+// A flag shared between threads that copies take the value of.
 class SharedFlag {
  public:
   SharedFlag() = default;
+  explicit SharedFlag(bool on) : on_(on) {}
   SharedFlag(const SharedFlag& o) : on_(o.get()) {}
   SharedFlag& operator=(const SharedFlag& o) {
     on_.store(o.get(), std::memory_order_release);
@@ -46,6 +28,14 @@ class SharedFlag {
 
  private:
   mutable std::atomic<bool> on_{false};
+};
+
+// Whether a clip's samples are there yet. A clip may be handed out before its
+// sound is made (the sound bank makes them on worker threads while the game
+// starts): until it is ready nothing but the main thread's flag test may touch
+// `frequency` or `samples`. Ready unless told otherwise.
+struct ClipReady : SharedFlag {
+  ClipReady() : SharedFlag(true) {}
 };
 
 // Mono sound, either as floats (-1..1) or, when `samples` is empty, as 16-bit
