@@ -24,6 +24,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Bitmaps.h"
 #include "engine/render/RenderQuality.h"
+#include "engine/render/ResolutionGovernor.h"
 #include "engine/ui/Screen.h"
 #include "game/core/QualitySettings.h"
 
@@ -203,6 +204,7 @@ class WindowFrontEnd : public FrontEnd {
 
   void FrameMeasured(double cpuMs) override {
     TimeForQuality(cpuMs);
+    GovernResolution(cpuMs);
     if (!overlay_) return;
     // Figures over the last half second, refreshed as often: readable, and the
     // text changes too rarely to cost anything.
@@ -212,8 +214,9 @@ class WindowFrontEnd : public FrontEnd {
     double now = double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
     double fps = overlayStart_ > 0 ? overlayFrames_ / (now - overlayStart_) : 0;
     char line[160];
-    std::snprintf(line, sizeof line, "frame %.2f ms avg  %.2f ms max  %.0f fps  %d draw calls",
-                  overlaySum_ / overlayFrames_, overlayMax_, fps, renderer_.stats().drawCalls);
+    std::snprintf(line, sizeof line, "frame %.2f ms avg  %.2f ms max  %.0f fps  %d draw calls  3D at %.0f%%",
+                  overlaySum_ / overlayFrames_, overlayMax_, fps, renderer_.stats().drawCalls,
+                  double(RenderQuality::Get().resolutionScale) * 100.0);
     renderer_.SetOverlay(line);
     overlayStart_ = now;
     overlaySum_ = overlayMax_ = 0;
@@ -263,11 +266,26 @@ class WindowFrontEnd : public FrontEnd {
     Log::Info("quality: {} chosen from the first frames", QualitySettings::Name(q));
   }
 
+  // The levels that draw the 3D picture smaller than the view let it shrink
+  // further while frames run late (ResolutionGovernor); the high level keeps its
+  // full picture, which is what a player who chose it asked for.
+  void GovernResolution(double cpuMs) {
+    if (QualitySettings::ProfileFor(governedQuality_).resolutionScale >= 1) return;
+    const double cap = QualitySettings::FrameCapTarget(QualitySettings::frameCap());
+    const double targetMs = (cap > 0 ? cap : 1.0 / 60.0) * 1000.0;
+    governor_.Add(cpuMs, targetMs, renderer_.stats().cameras > 0);
+  }
+
   // The stored level, read every frame: the settings page changes it at any time.
-  static void ApplyQuality() {
-    const QualityProfile qp = QualitySettings::ProfileFor(QualitySettings::quality());
+  void ApplyQuality() {
+    const Quality q = QualitySettings::quality();
+    if (q != governedQuality_) {
+      governor_.Reset();
+      governedQuality_ = q;
+    }
+    const QualityProfile qp = QualitySettings::ProfileFor(q);
     RenderQuality& rq = RenderQuality::Get();
-    rq.resolutionScale = qp.resolutionScale;
+    rq.resolutionScale = qp.resolutionScale < 1 ? qp.resolutionScale * governor_.share() : qp.resolutionScale;
     rq.particleScale = qp.particleScale;
     rq.drawDistanceScale = qp.drawDistanceScale;
     rq.simpleLighting = qp.simpleLighting;
@@ -350,6 +368,8 @@ class WindowFrontEnd : public FrontEnd {
   Vec2 pixelScale_{1, 1};
   Uint64 last_ = 0;
   QualityTimer qualityTimer_;
+  ResolutionGovernor governor_;
+  Quality governedQuality_ = Quality::High;
   double swapMs_ = 0;  // the last swap's wait, while timing
   gl::Renderer renderer_;
   SdlInput input_;
