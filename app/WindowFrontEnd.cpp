@@ -84,7 +84,13 @@ class WindowFrontEnd : public FrontEnd {
       SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     }
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // The window's own depth buffer serves only a 3D view drawn straight into
+    // it, which only the high level does (the others draw the 3D into a smaller
+    // picture with its own depth, and so does a portrait window): a window
+    // opened at another level goes without, a whole window of memory saved, and
+    // draws even the high level through a picture of its own size.
+    const bool wantDepth = QualitySettings::chosen() && QualitySettings::quality() == Quality::High;
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, wantDepth ? 24 : 0);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (opts_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow("Steel Convoy", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opts_.width,
@@ -99,6 +105,8 @@ class WindowFrontEnd : public FrontEnd {
       return false;
     }
     if (SDL_GL_SetSwapInterval(1) != 0) SDL_GL_SetSwapInterval(0);
+    int depthBits = 0;
+    windowDepth_ = SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depthBits) == 0 && depthBits > 0;
     painter.join();
     gl::RendererOptions ro;
     ro.gles = gles_;
@@ -297,10 +305,10 @@ class WindowFrontEnd : public FrontEnd {
 
   void DrawFrame() {
     if (letterboxed() && letterbox_.Begin(view_)) {
-      renderer_.RenderFrame(view_.width, view_.height);
+      renderer_.RenderFrame(view_.width, view_.height, false);
       letterbox_.End(view_, width_, height_);
     } else {
-      renderer_.RenderFrame(view_.width, view_.height);
+      renderer_.RenderFrame(view_.width, view_.height, windowDepth_);
     }
   }
 
@@ -364,7 +372,8 @@ class WindowFrontEnd : public FrontEnd {
   double overlaySum_ = 0, overlayMax_ = 0, overlayStart_ = 0;
   int width_ = 1280, height_ = 720;  // drawable pixels of the window
   gl::ViewBox view_{0, 0, 1280, 720};
-  gl::Letterbox letterbox_;
+  gl::Letterbox letterbox_{false};  // the 3D view in it draws into a picture with depth of its own
+  bool windowDepth_ = true;
   Vec2 pixelScale_{1, 1};
   Uint64 last_ = 0;
   QualityTimer qualityTimer_;

@@ -72,7 +72,7 @@ void Renderer::Clear(int w, int h) {
   gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void Renderer::RenderFrame(int w, int h) {
+void Renderer::RenderFrame(int w, int h, bool hasDepth) {
   if (!ready_ || w <= 0 || h <= 0) return;
   stats_ = {};
   scene_->ResetStats();
@@ -107,7 +107,7 @@ void Renderer::RenderFrame(int w, int h) {
   const float farScale = std::clamp(rq.drawDistanceScale, 0.05f, 1.0f);
   GLint outerFbo = 0;
   bool scaled = false;
-  if (scale < 1 && !covered && !cams.empty()) {
+  if ((scale < 1 || !hasDepth) && !covered && !cams.empty()) {
     GetIntegerv(GL_FRAMEBUFFER_BINDING, &outerFbo);
     const ViewBox small{0, 0, std::max(1, int(float(w) * scale)), std::max(1, int(float(h) * scale))};
     scaled = sceneTarget_.Begin(small);
@@ -189,7 +189,7 @@ void Renderer::RenderFrame(int w, int h) {
   if (scaled) {
     // On a software rasterizer the stretch shades every pixel of the window;
     // smoothing it costs about a third more again, which the lowest level saves.
-    sceneTarget_.CopyTo(unsigned(outerFbo), ViewBox{0, 0, w, h}, rq.smoothUpscale);
+    sceneTarget_.CopyTo(unsigned(outerFbo), ViewBox{0, 0, w, h}, rq.smoothUpscale && scale < 1);
     Viewport(0, 0, w, h);
     // The stretch is a whole window of pixels: a software rasterizer starts on
     // it while the interface below is still being laid out.

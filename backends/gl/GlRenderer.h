@@ -52,7 +52,9 @@ class Renderer {
   // Draws the frame into the current framebuffer of `width` x `height` pixels.
   // Below full resolution (RenderQuality) the cameras draw into a smaller target
   // that is then stretched over the frame; the UI is always drawn at full size.
-  void RenderFrame(int width, int height);
+  // A framebuffer without depth (`hasDepth` false) has the cameras always drawn
+  // into the target, at full size when the quality asks for it.
+  void RenderFrame(int width, int height, bool hasDepth = true);
   // Only clears (the benchmark's bare frame).
   void Clear(int width, int height);
   // Reads the framebuffer: RGBA rows bottom to top.
@@ -75,7 +77,7 @@ class Renderer {
   std::string overlay_;
   std::vector<Camera*> cameras_;  // kept between frames
   bool software_ = false;         // the driver draws on the CPU (IsSoftwareRasterizer)
-  Letterbox sceneTarget_;         // the cameras' picture below full resolution
+  Letterbox sceneTarget_;         // the cameras' picture below full resolution, or in a frame without depth
   bool ready_ = false;
 };
 
