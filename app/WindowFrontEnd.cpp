@@ -88,8 +88,9 @@ class WindowFrontEnd : public FrontEnd {
     // it, which only the high level does (the others draw the 3D into a smaller
     // picture with its own depth, and so does a portrait window): a window
     // opened at another level goes without, a whole window of memory saved, and
-    // draws even the high level through a picture of its own size.
-    const bool wantDepth = QualitySettings::chosen() && QualitySettings::quality() == Quality::High;
+    // draws even the high level through a picture of its own size. The first
+    // run times its first frames at the high level, so it keeps one.
+    const bool wantDepth = !QualitySettings::chosen() || QualitySettings::quality() == Quality::High;
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, wantDepth ? 24 : 0);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (opts_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -113,6 +114,10 @@ class WindowFrontEnd : public FrontEnd {
     ro.fontBold = kBoldFont;
     ro.fontRegular = RegularFont(kBoldFont);
     if (!renderer_.Init(reinterpret_cast<gl::ProcLoader>(SDL_GL_GetProcAddress), ro)) return false;
+    // A software rasterizer presents without waiting for a refresh, and so does
+    // a swap without vsync: their frames are late from the first moment past
+    // the target.
+    governor_.SetSwapWaits(!renderer_.software() && SDL_GL_GetSwapInterval() != 0);
     UpdateSize();
     input_.Open();
     Application::SetOpenUrlHandler([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });

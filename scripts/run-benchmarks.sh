@@ -100,8 +100,10 @@ set -u
 cd "$PWD"
 ${pin[*]} "$build/bench/WindowBench" frames 600 >"$d/bare.json" 2>/dev/null
 ${pin[*]} "$exe" --scene MainMenu --seconds 12 --save "$d/winmenu.db" --frame-stats 2>/dev/null | grep '^{"frameStats"' >"$d/winmenu.json"
-# The level three times, each a first run (its own copy of the store, so the
-# quality is picked from its own first frames): the median run is the row.
+# The level's first run picks the quality from its first frames and stores it
+# (its own row); then the level three times as a player sees it every time after,
+# each from a copy of that store: the median run is the row.
+${pin[*]} "$exe" --scene Gameplay --autoplay --seconds 15 --save "$d/win.db" --frame-stats 2>/dev/null | grep '^{"frameStats"' >"$d/winfirst.json"
 for i in 1 2 3; do
   rm -f "$d"/winrun.db*
   for f in "$d"/win.db*; do cp "\$f" "$d/winrun.db\${f#$d/win.db}"; done
@@ -201,7 +203,7 @@ def figures(tag):
     runs = [r for r in (fs(tag, "winlevel%d.json" % i) for i in (1, 2, 3)) if r]
     runs.sort(key=lambda r: r["framesOver16_7ms"])
     level = runs[len(runs) // 2] if runs else None
-    for key, name in [("wmenu", "winmenu.json"), ("wlevel", None)]:
+    for key, name in [("wmenu", "winmenu.json"), ("wlevel", None), ("wfirst", "winfirst.json")]:
         s = fs(tag, name) if name else level
         if s:
             f[key] = "%.1f fps, %.1f%% over 16.7 ms, cpu p50 %.2f / p99 %.2f ms, %d draws" % (
@@ -240,8 +242,8 @@ def heavy(f, i):
     h = f.get("heavy")
     return "n/a" if not h else "%.3f ms (%s)" % (h[i], h[0])
 
-def mem(f):
-    m = [f.get("wmenu_mem"), f.get("wlevel_mem")]
+def mem(f, keys=("wmenu_mem", "wlevel_mem")):
+    m = [f.get(k) for k in keys]
     m = [x for x in m if x is not None]
     return "n/a" if not m else "%.0f MB" % max(m)
 
@@ -259,18 +261,20 @@ rows = [
     ("heaviest level headless, frame p99", "<= 1 ms", "-", heavy(a, 2), heavy(t, 2)),
     ("window 1280x720, main menu", ">= 60 fps, <= 1% over", "65-93 fps all, 36 fps on 2", fmt(a.get("wmenu")), fmt(t.get("wmenu"))),
     ("window 1280x720, heaviest level view (tank 10)", ">= 60 fps, <= 1% over", "5-34% over on 2", fmt(a.get("wlevel")), fmt(t.get("wlevel"))),
+    ("window, tank 10 on its first run (quality picked from its first frames)", "-", "-", fmt(a.get("wfirst")), fmt(t.get("wfirst"))),
     ("window, bare clear-and-present frame", "(reference)", "-", fmt(a.get("bare")), fmt(t.get("bare"))),
     ("start to interactive menu vs bare SDL2+GL window", "<= 3x", "6.8x", fmt(a.get("startup")), fmt(t.get("startup"))),
     ("store flush, frame p99.9", "<= 2 ms", "5-6 ms", fmt(a.get("flush999"), " ms"), fmt(t.get("flush999"), " ms")),
     ("store flush, worst frame", "-", "8-24 ms", fmt(a.get("flushmax"), " ms"), fmt(t.get("flushmax"), " ms")),
     ("peak memory of a window run", "<= 150 MB", "185-194 MB", mem(a), mem(t)),
+    ("peak memory, the level's first run", "-", "-", mem(a, ("wfirst_mem",)), mem(t, ("wfirst_mem",))),
 ]
 head = ("figure", "goal", "reference", "all %s cores" % cores, "2 cores (taskset -c %s)" % pin_cores)
 print()
 print("| " + " | ".join(head) + " |")
 print("|" + "|".join("---" for _ in head) + "|")
 if only == "--window-only":
-    rows = [r for r in rows if r[0].startswith("window")]
+    rows = [r for r in rows if r[0].startswith("window") or r[0].startswith("peak")]
 for r in rows:
     print("| " + " | ".join(r) + " |")
 if only != "--window-only":

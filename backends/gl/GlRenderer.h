@@ -60,6 +60,7 @@ class Renderer {
   // Reads the framebuffer: RGBA rows bottom to top.
   bool ReadPixels(int width, int height, std::vector<uint8_t>& out);
   const FrameStats& stats() const { return stats_; }
+  bool software() const { return software_; }  // the driver draws on the CPU
   // A line of text drawn over everything at the top left (the frame-time
   // overlay); empty draws nothing.
   void SetOverlay(std::string text) { overlay_ = std::move(text); }

@@ -7,7 +7,7 @@ namespace sc {
 
 bool ResolutionGovernor::Add(double frameMs, double targetMs, bool drewScene) {
   if (!drewScene || !(targetMs > 0) || !(frameMs >= 0) || frameMs >= 3 * targetMs) return false;
-  const bool late = frameMs > targetMs * 1.05;
+  const bool late = frameMs > (swapWaits_ ? targetMs * 1.05 : targetMs);
   late_ = ((late_ << 1) | (late ? 1u : 0u)) & ((1u << kWindow) - 1);
   if (hold_ > 0) --hold_;
   calm_ = late ? 0 : calm_ + 1;

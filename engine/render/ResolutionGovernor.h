@@ -5,9 +5,10 @@
 // heaviest moment costs a little sharpness instead of stutter.
 //
 // It only ever sees frame times, so it works the same whatever the display does:
-// - A frame is late when its work took over a twentieth past the frame's target
-//   (17.5 ms at sixty). A vsynced display blocks the swap until the next refresh,
-//   so a frame that kept time measures about the target itself, never late.
+// - A frame is late when its work took longer than the frame's target. Where
+//   the swap waits for the display's refresh (vsync), a frame that kept time
+//   measures about the target itself, so there only frames over a twentieth past
+//   it (17.5 ms at sixty) are late.
 //   Frames of three targets or more are a scene load or a hitch the picture's
 //   size did not cause: they are left out.
 // - Two late frames among the last thirty step the picture one size down; the
@@ -42,13 +43,20 @@ class ResolutionGovernor {
   // One finished frame: its work time, the frame's target (both ms) and whether
   // it drew the 3D view. True when the share changed.
   bool Add(double frameMs, double targetMs, bool drewScene);
+  // Whether the swap may wait for the display (true until told otherwise).
+  void SetSwapWaits(bool waits) { swapWaits_ = waits; }
   // The share of the quality level's 3D size to draw at (1 = all of it).
   float share() const { return kSteps[size_t(step_)]; }
   int step() const { return step_; }
   // Back to the full size and the first calm spell (a new quality level).
-  void Reset() { *this = ResolutionGovernor{}; }
+  void Reset() {
+    const bool waits = swapWaits_;
+    *this = ResolutionGovernor{};
+    swapWaits_ = waits;
+  }
 
  private:
+  bool swapWaits_ = true;
   int step_ = 0;
   uint32_t late_ = 0;  // one bit a judged frame, the newest lowest: set when late
   int hold_ = 0;       // frames still to play before a step down may be judged

@@ -59,6 +59,26 @@ TEST(ResolutionGovernorTest, FramesThatKeepTimeOrAreNotTheViewsFaultChangeNothin
   }
 }
 
+TEST(ResolutionGovernorTest, AFrameJustOverItsTargetIsLateOnlyWhereTheSwapNeverWaits) {
+  struct Case {
+    bool swapWaits;
+    double ms;
+    bool steps;
+  };
+  const Case cases[] = {
+      {true, kTarget + 0.5, false},  // a vsynced frame that kept time, measured with its wait
+      {true, kTarget * 1.1, true},
+      {false, kTarget + 0.5, true},  // no refresh to wait for: it missed its slot
+      {false, kTarget - 0.5, false},
+  };
+  for (const Case& c : cases) {
+    ResolutionGovernor g;
+    g.SetSwapWaits(c.swapWaits);
+    Play(g, ResolutionGovernor::kWindow, [&](int, float) { return c.ms; });
+    EXPECT_EQ(g.step() > 0, c.steps) << "swap waits " << c.swapWaits << ", " << c.ms << " ms";
+  }
+}
+
 TEST(ResolutionGovernorTest, LateFramesStepDownOneSizeAtATimeToTheSmallest) {
   ResolutionGovernor g;
   const auto late = [](int, float) { return 22.0; };
