@@ -91,23 +91,37 @@ measure_window() {
   local d="$1"
   shift
   local pin=("$@")
-  # The window: the main menu, the heaviest level view, the bare frame, start-up.
+  # The window: the main menu, the level views, the bare frame, start-up.
   choose_level IsTankLevel selectedTankLevel 10 HighestTankLevelCleared "$d/win.db"
   local startup_runs=3
   [ "$only_goals" = "--window-only" ] && startup_runs=0
-  cat >"$d/window.sh" <<EOF
+  # The tank level's first run picks the quality from its first frames and
+  # stores it (its own row).
+  cat >"$d/window1.sh" <<EOF
 set -u
 cd "$PWD"
 ${pin[*]} "$build/bench/WindowBench" frames 600 >"$d/bare.json" 2>/dev/null
 ${pin[*]} "$exe" --scene MainMenu --seconds 12 --save "$d/winmenu.db" --frame-stats 2>/dev/null | grep '^{"frameStats"' >"$d/winmenu.json"
-# The level's first run picks the quality from its first frames and stores it
-# (its own row); then the level three times as a player sees it every time after,
-# each from a copy of that store: the median run is the row.
 ${pin[*]} "$exe" --scene Gameplay --autoplay --seconds 15 --save "$d/win.db" --frame-stats 2>/dev/null | grep '^{"frameStats"' >"$d/winfirst.json"
-for i in 1 2 3; do
-  rm -f "$d"/winrun.db*
-  for f in "$d"/win.db*; do cp "\$f" "$d/winrun.db\${f#$d/win.db}"; done
-  ${pin[*]} "$exe" --scene Gameplay --autoplay --seconds 15 --save "$d/winrun.db" --frame-stats 2>/dev/null | grep '^{"frameStats"' >"$d/winlevel\$i.json"
+EOF
+  on_display "$d/window1.sh"
+  # The driving level 10 (the town, the busiest HUD) from the same store, so
+  # with the same picked quality.
+  rm -f "$d"/winjeep.db*
+  local f
+  for f in "$d"/win.db*; do cp "$f" "$d/winjeep.db${f#"$d"/win.db}"; done
+  choose_level IsJeepLevel selectedJeepLevel 10 HighestJeepLevelCleared "$d/winjeep.db"
+  # Then each level three times as a player sees it every time after, each run
+  # from a copy of its store: the median run is the row.
+  cat >"$d/window2.sh" <<EOF
+set -u
+cd "$PWD"
+for level in win winjeep; do
+  for i in 1 2 3; do
+    rm -f "$d"/winrun.db*
+    for f in "$d"/\$level.db*; do cp "\$f" "$d/winrun.db\${f#$d/\$level.db}"; done
+    ${pin[*]} "$exe" --scene Gameplay --autoplay --seconds 15 --save "$d/winrun.db" --frame-stats 2>/dev/null | grep '^{"frameStats"' >"$d/\${level}level\$i.json"
+  done
 done
 for i in \$(seq 1 $startup_runs); do
   a=\$(date +%s.%N); ${pin[*]} "$build/bench/WindowBench" startup 2>/dev/null; b=\$(date +%s.%N)
@@ -115,10 +129,15 @@ for i in \$(seq 1 $startup_runs); do
   echo "\$a \$b \$c" >>"$d/startup.txt"
 done
 EOF
+  on_display "$d/window2.sh"
+}
+
+# Runs a script where there is a display (under Xvfb when there is none).
+on_display() {
   if [ -z "${DISPLAY:-}" ]; then
-    xvfb-run -a -s "-screen 0 1280x720x24" bash "$d/window.sh"
+    xvfb-run -a -s "-screen 0 1280x720x24" bash "$1"
   else
-    bash "$d/window.sh"
+    bash "$1"
   fi
 }
 
@@ -198,13 +217,16 @@ def figures(tag):
     if f.get("levels"):
         heaviest = max(f["levels"], key=lambda x: x[1])
         f["heavy"] = heaviest
-    # The level's row: the median of its three runs by frames over 16.7 ms (one
+    # A level's row: the median of its three runs by frames over 16.7 ms (one
     # run is at the mercy of the machine's other load), every run's share shown.
-    runs = [r for r in (fs(tag, "winlevel%d.json" % i) for i in (1, 2, 3)) if r]
-    runs.sort(key=lambda r: r["framesOver16_7ms"])
-    level = runs[len(runs) // 2] if runs else None
-    for key, name in [("wmenu", "winmenu.json"), ("wlevel", None), ("wfirst", "winfirst.json")]:
-        s = fs(tag, name) if name else level
+    def level_runs(prefix):
+        runs = [r for r in (fs(tag, "%slevel%d.json" % (prefix, i)) for i in (1, 2, 3)) if r]
+        runs.sort(key=lambda r: r["framesOver16_7ms"])
+        return runs
+    level_rows = {"wlevel": level_runs("win"), "wjeep": level_runs("winjeep")}
+    for key, name in [("wmenu", "winmenu.json"), ("wlevel", None), ("wjeep", None), ("wfirst", "winfirst.json")]:
+        runs = level_rows.get(key, [])
+        s = fs(tag, name) if name else (runs[len(runs) // 2] if runs else None)
         if s:
             f[key] = "%.1f fps, %.1f%% over 16.7 ms, cpu p50 %.2f / p99 %.2f ms, %d draws" % (
                 s["fps"], 100 * s["framesOver16_7ms"], s["cpuMs"]["p50"], s["cpuMs"]["p99"], s["drawCalls"]["p50"])
@@ -213,7 +235,7 @@ def figures(tag):
                 # The window's frame includes the renderer (and the GL driver's own allocations).
                 f[key] += ", %.2f allocations/frame (p50 %d)" % (wa["mean"], wa["p50"])
             f[key + "_mem"] = s["peakMemoryMB"]
-            if key == "wlevel" and len(runs) > 1:
+            if len(runs) > 1:
                 f[key] = "median of %d runs: %s (over in each: %s)" % (
                     len(runs), f[key], ", ".join("%.1f%%" % (100 * r["framesOver16_7ms"]) for r in runs))
                 f[key + "_mem"] = max(r["peakMemoryMB"] for r in runs)
@@ -242,7 +264,7 @@ def heavy(f, i):
     h = f.get("heavy")
     return "n/a" if not h else "%.3f ms (%s)" % (h[i], h[0])
 
-def mem(f, keys=("wmenu_mem", "wlevel_mem")):
+def mem(f, keys=("wmenu_mem", "wlevel_mem", "wjeep_mem")):
     m = [f.get(k) for k in keys]
     m = [x for x in m if x is not None]
     return "n/a" if not m else "%.0f MB" % max(m)
@@ -261,6 +283,7 @@ rows = [
     ("heaviest level headless, frame p99", "<= 1 ms", "-", heavy(a, 2), heavy(t, 2)),
     ("window 1280x720, main menu", ">= 60 fps, <= 1% over", "65-93 fps all, 36 fps on 2", fmt(a.get("wmenu")), fmt(t.get("wmenu"))),
     ("window 1280x720, heaviest level view (tank 10)", ">= 60 fps, <= 1% over", "5-34% over on 2", fmt(a.get("wlevel")), fmt(t.get("wlevel"))),
+    ("window 1280x720, driving level 10 (town, busiest HUD)", ">= 60 fps, <= 1% over", "-", fmt(a.get("wjeep")), fmt(t.get("wjeep"))),
     ("window, tank 10 on its first run (quality picked from its first frames)", "-", "-", fmt(a.get("wfirst")), fmt(t.get("wfirst"))),
     ("window, bare clear-and-present frame", "(reference)", "-", fmt(a.get("bare")), fmt(t.get("bare"))),
     ("start to interactive menu vs bare SDL2+GL window", "<= 3x", "6.8x", fmt(a.get("startup")), fmt(t.get("startup"))),
