@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
     }
   size_t tris = 0, verts = 0;
   for (auto* r : sc::RenderRegistry<sc::MeshRenderer>::All())
-    if (r->mesh) tris += r->mesh->triangleCount(), verts += r->mesh->vertices.size();
+    if (r->mesh) tris += r->mesh->triangleCount(), verts += r->mesh->vertexCount();
   std::printf("scene: %zu triangles, %zu vertices in %zu renderers\n", tris, verts,
               sc::RenderRegistry<sc::MeshRenderer>::All().size());
   if (getenv("SC_MESHES")) {

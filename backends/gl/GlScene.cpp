@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <cstring>
 #include <glm/gtc/type_ptr.hpp>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <unordered_map>
 
 #include "engine/core/Log.h"
@@ -151,6 +154,8 @@ Vec3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
 // a step of the 8-bit colour (s^12 * 0.2 < 1/255) this far from it (44 degrees).
 constexpr float kSkyGroundFrom = 0.2f;
 constexpr float kSunGlowDegrees = 44.0f;
+// Bytes of released mesh arrays worth handing back to the system in one go.
+constexpr size_t kTrimAfterBytes = 256 * 1024;
 void U3(const Program& p, const char* n, Vec3 v) { Uniform3f(p.Loc(n), v.x, v.y, v.z); }
 }  // namespace
 
@@ -195,9 +200,20 @@ SceneRenderer::GpuMesh* SceneRenderer::Upload(const MeshRef& m) {
     DeleteBuffers(1, &it->second.ibo);
     meshes_.erase(it);
   }
+  const Mesh& mesh = *m;
+  if (mesh.released()) {
+    // Its arrays went with an earlier upload, whose buffers are gone too (a
+    // drawOnly mesh's copy is never evicted while it lives, see Evict).
+    // An empty entry remembers it: said once, and skipped from then on.
+    Log::Error("mesh '{}': drawn again after its triangles were let go; not drawn", mesh.name);
+    GpuMesh none;
+    none.owner = m;
+    none.lastFrame = frame_;
+    none.keepsOnlyCopy = true;
+    return &(meshes_[m.get()] = none);
+  }
   // Corners that are the same in position, normal, colour and uv are shared
   // (a flat quad draws from four vertices, not six).
-  const Mesh& mesh = *m;
   std::vector<Vec3> flat;
   const std::vector<Vec3>* normals = &mesh.normals;
   if (mesh.normals.size() != mesh.vertices.size()) {
@@ -276,7 +292,18 @@ SceneRenderer::GpuMesh* SceneRenderer::Upload(const MeshRef& m) {
     VertexAttribDivisor(GLuint(4 + i), 1);
   }
   BindVertexArray(0);
-  return &(meshes_[m.get()] = g);
+  g.keepsOnlyCopy = mesh.drawOnly;
+  GpuMesh* uploaded = &(meshes_[m.get()] = g);
+  // The owner made it for drawing only: the buffers above are now its one copy.
+  // Every mesh is made as a changeable object (MeshBuilder, make_shared) and
+  // handed round as const; the flag is its maker's leave to change it here.
+  if (mesh.drawOnly) {
+    releasedBytes_ += mesh.vertices.capacity() * sizeof(Vec3) + mesh.normals.capacity() * sizeof(Vec3) +
+                      mesh.colors.capacity() * sizeof(Vec4) + mesh.uvs.capacity() * sizeof(Vec2) +
+                      mesh.indices.capacity() * sizeof(uint32_t);
+    const_cast<Mesh&>(mesh).ReleaseArrays();
+  }
+  return uploaded;
 }
 
 void SceneRenderer::UploadNewMeshes() {
@@ -284,15 +311,27 @@ void SceneRenderer::UploadNewMeshes() {
   if (additions == uploadedUpTo_) return;
   uploadedUpTo_ = additions;
   for (MeshRenderer* r : RenderRegistry<MeshRenderer>::All()) {
-    if (!r || !r->isActiveAndEnabled() || !r->mesh || r->mesh->indices.empty()) continue;
+    if (!r || !r->isActiveAndEnabled() || !r->mesh || r->mesh->triangleCount() == 0) continue;
     Upload(r->mesh);
-    if (r->mesh->lod && !r->mesh->lod->indices.empty()) Upload(r->mesh->lod);
+    if (r->mesh->lod && r->mesh->lod->triangleCount() != 0) Upload(r->mesh->lod);
+  }
+  // The arrays let go of were thousands of blocks amid the heap: glibc keeps
+  // such pages resident until something reuses them, so a level's worth (a few
+  // megabytes, on a scene's load) is handed back to the system here.
+  if (releasedBytes_ >= kTrimAfterBytes) {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+    releasedBytes_ = 0;
   }
 }
 
 void SceneRenderer::Evict() {
   for (auto it = meshes_.begin(); it != meshes_.end();) {
-    if (it->second.owner.expired() || frame_ - it->second.lastFrame > 600) {
+    // A copy idle for ten seconds is let go and made again when next drawn, but
+    // not a drawOnly mesh's: nothing is left to make it from.
+    const bool idle = frame_ - it->second.lastFrame > 600 && !it->second.keepsOnlyCopy;
+    if (it->second.owner.expired() || idle) {
       DeleteVertexArrays(1, &it->second.vao);
       DeleteBuffers(1, &it->second.vbo);
       DeleteBuffers(1, &it->second.ibo);

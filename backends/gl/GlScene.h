@@ -60,6 +60,7 @@ class SceneRenderer {
     GLsizei count = 0;
     GLsizei vertices = 0;
     long lastFrame = 0;
+    bool keepsOnlyCopy = false;  // a drawOnly mesh: its arrays went after the upload
   };
   GpuMesh* Upload(const MeshRef& m);
   void SetFrameUniforms(const View& v);
@@ -71,6 +72,7 @@ class SceneRenderer {
   std::unordered_map<const Mesh*, float> radius_;
   int handOverEvery_ = 0;
   uint64_t uploadedUpTo_ = UINT64_MAX;  // RenderRegistry additions already looked at
+  size_t releasedBytes_ = 0;            // drawOnly arrays freed since the last trim
   GLuint skyVao_ = 0;
   GLuint instances_ = 0;
   GLsizeiptr instanceCapacity_ = 0;

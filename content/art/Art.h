@@ -153,7 +153,8 @@ MeshRef TerrainMesh(int cells, float size, const HeightFn& height);
 // A flat coloured square (the ground of small scenes).
 MeshRef GroundMesh(float size, Color color = paint::Grass);
 // A road ribbon `width` metres wide through the points (y = the points' height +
-// 5 cm), textured with the "road" texture along its length.
-MeshRef RoadStripMesh(const std::vector<Vec3>& centreLine, float width);
+// 5 cm), textured with the "road" texture along its length. `drawOnly` for a
+// ribbon only drawn (see Mesh::drawOnly); a navmesh source leaves it off.
+MeshRef RoadStripMesh(const std::vector<Vec3>& centreLine, float width, bool drawOnly = false);
 
 }  // namespace sc::art

@@ -28,11 +28,14 @@ MeshRef CachedMesh(const std::string& key, const std::function<void(MeshBuilder&
   if (it != cache.end()) return it->second;
   MeshBuilder b(key);
   build(b);
-  auto m = std::make_shared<Mesh>(*b.Build());
+  // Model parts are only drawn (their colliders are boxes and spheres sized
+  // from the bounds, which a release keeps): the renderer lets go of the arrays
+  // once they are on the GPU, for every copy spawned later too.
+  auto m = std::make_shared<Mesh>(*b.BuildDrawOnly());
   if (lodBuild) {
     MeshBuilder plain(key + "_far");
     (*lodBuild)(plain);
-    m->lod = plain.Build();
+    m->lod = plain.BuildDrawOnly();
     m->lodBelowPixels = belowPixels;
   }
   cache.emplace(key, m);

@@ -16,7 +16,8 @@ SceneObject* Node(Scene& s, Transform* parent, const std::string& name, Vec3 pos
                   Quat rot = Quat(1, 0, 0, 0));
 SceneObject* Part(Scene& s, Transform* parent, const std::string& name, MeshRef mesh, Vec3 pos = Vec3(0),
                   Quat rot = Quat(1, 0, 0, 0));
-// Builds the mesh once per key; later calls return the same mesh.
+// Builds the mesh once per key; later calls return the same mesh. The mesh (and
+// its stand-in) is drawOnly: never give it to a MeshCollider or a navmesh bake.
 MeshRef Cached(const std::string& key, const std::function<void(MeshBuilder&)>& build);
 // As Cached, with a plainer stand-in (`lodBuild`) drawn while a copy covers fewer
 // than `belowPixels` pixels across: models seen by the hundred, far off.

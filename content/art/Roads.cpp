@@ -55,7 +55,7 @@ MeshRef TerrainMesh(int cells, float size, const HeightFn& height) {
   return b.Build();
 }
 
-MeshRef RoadStripMesh(const std::vector<Vec3>& pts, float width) {
+MeshRef RoadStripMesh(const std::vector<Vec3>& pts, float width, bool drawOnly) {
   MeshBuilder b("road");
   b.SetColor(colors::White);
   if (pts.size() < 2) return b.Build();
@@ -76,7 +76,7 @@ MeshRef RoadStripMesh(const std::vector<Vec3>& pts, float width) {
               {1, v}, {1, v1}, {0, v1});
     v = v1;
   }
-  return b.Build();
+  return drawOnly ? b.BuildDrawOnly() : b.Build();
 }
 
 namespace {

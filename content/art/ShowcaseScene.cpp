@@ -94,10 +94,17 @@ float Footprint(SceneObject* o, float* height) {
   for (auto* r : o->GetComponentsInChildren<MeshRenderer>(true)) {
     if (!r->mesh) continue;
     Mat4 m = toRoot * r->transform().localToWorldMatrix();
-    for (const Vec3& v : r->mesh->vertices) {
+    auto add = [&](const Vec3& v) {
       Vec3 p(m * Vec4(v, 1));
       lo = glm::min(lo, p), hi = glm::max(hi, p);
+    };
+    // A model part drawn earlier may have let go of its vertices: then the
+    // corners of its kept box stand in (as wide or a little wider).
+    if (r->mesh->released()) {
+      const Vec3 a = r->mesh->boundsMin(), b = r->mesh->boundsMax();
+      for (int i = 0; i < 8; ++i) add({(i & 1) ? b.x : a.x, (i & 2) ? b.y : a.y, (i & 4) ? b.z : a.z});
     }
+    for (const Vec3& v : r->mesh->vertices) add(v);
   }
   if (height) *height = std::max(0.5f, hi.y - lo.y);
   return std::max(1.0f, std::max(hi.x - lo.x, hi.z - lo.z));

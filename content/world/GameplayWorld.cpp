@@ -64,7 +64,7 @@ SceneObject* Ground(Scene& s, Transform* parent) {
     if (NearRoad(c, 20) || NearRiver(c, 30)) continue;
     b.AddBox(c, {rnd.Range(20, 60), 0.02f, rnd.Range(20, 60)});
   }
-  SceneObject* g = art::MeshObject(s, parent, "Ground", b.Build());
+  SceneObject* g = art::MeshObject(s, parent, "Ground", b.BuildDrawOnly());
   g->SetLayer(Layers::Ground);
   auto* box = g->AddComponent<BoxCollider>();
   box->center = {0, -0.5f, 0};
@@ -85,7 +85,7 @@ void Roads(Scene& s, Transform* parent) {
     for (Vec3& p : line) p.y += lift;
     lift -= 0.006f;
     bool dirt = r.surface == Surface::Dirt;
-    SceneObject* o = art::MeshObject(s, &roads->transform(), r.name, art::RoadStripMesh(line, r.width),
+    SceneObject* o = art::MeshObject(s, &roads->transform(), r.name, art::RoadStripMesh(line, r.width, true),
                                      dirt ? art::paint::Dirt : colors::White);
     o->GetComponent<MeshRenderer>()->texture = dirt ? "dirt" : "road";
   }
@@ -176,7 +176,7 @@ void Zones(Scene& s, Transform* parent) {
   b.AddBox({360, 0.016f, -370}, {180, 0.02f, 160});
   b.SetColor(art::paint::DesertTan);
   b.AddBox({400, 0.018f, -250}, {100, 0.02f, 80});
-  art::MeshObject(s, parent, "QuarryAndDesert", b.Build());
+  art::MeshObject(s, parent, "QuarryAndDesert", b.BuildDrawOnly());
 }
 
 // Slopes a vehicle can climb; gentler hills are part of the navmesh, steeper ones
@@ -230,7 +230,7 @@ void Landmarks(Scene& s, Transform* parent) {
   yard.AddBox({-275, 0.02f, -103}, {70, 0.04f, 66});
   yard.SetColor(art::paint::SignalOrange);
   for (int i = 0; i < 6; ++i) yard.AddBox({-296.0f + 8 * float(i), 0.05f, -118}, {0.25f, 0.02f, 10});
-  art::MeshObject(s, t, "Yard", yard.Build());
+  art::MeshObject(s, t, "Yard", yard.BuildDrawOnly());
   Place(Solid(art::MakeBuilding(s, art::BuildingKind::Hangar, t)), {-275, 0, -146});
   Place(Solid(art::MakeBuilding(s, art::BuildingKind::WatchTower, t)), {-244, 0, -70});
   for (int i = 0; i < 3; ++i)
@@ -260,13 +260,13 @@ void Landmarks(Scene& s, Transform* parent) {
     boards.SetColor(art::paint::Red);
     boards.AddBox({-227.85f, 2, z}, {0.05f, 1, 1});
   }
-  art::MeshObject(s, t, "Targets", boards.Build());
+  art::MeshObject(s, t, "Targets", boards.BuildDrawOnly());
   // The earth bank that catches the shells, open where the road runs on.
   for (float z : {166.0f, 234.0f}) {
     MeshBuilder bank("range-bank");
     bank.SetColor(art::paint::Dirt);
     bank.AddTaperedBox({0, 2.5f, 0}, {12, 5, 58}, {0.35f, 0.95f});
-    Place(Solid(art::MeshObject(s, t, "RangeBank", bank.Build()), 1.0f), {-250, 0, z});
+    Place(Solid(art::MeshObject(s, t, "RangeBank", bank.BuildDrawOnly()), 1.0f), {-250, 0, z});
   }
   // Red flags either side of the firing line, and distance boards along the range
   // (one black bar per 50 m from the firing line), south of the line of fire.
@@ -286,7 +286,7 @@ void Landmarks(Scene& s, Transform* parent) {
     for (int bar = 0; bar < k; ++bar)
       marks.AddBox({x - 0.6f * float(k - 1) * 0.5f + 0.6f * float(bar), 1.4f, 177.94f}, {0.3f, 1.1f, 0.02f});
   }
-  art::MeshObject(s, t, "RangeMarks", marks.Build());
+  art::MeshObject(s, t, "RangeMarks", marks.BuildDrawOnly());
   Place(Solid(art::MakeProp(s, art::templates::Sandbags, t)), {-82, 0, 184}, 0);
   Place(Solid(art::MakeProp(s, art::templates::Sandbags, t)), {-86, 0, 184}, 0);
 

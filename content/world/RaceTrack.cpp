@@ -79,7 +79,7 @@ void Gantry(Scene& s, Transform* parent, const Circuit& c) {
   b.AddBox({0, 6.2f, 0}, {c.width, 1.4f, 0.3f});
   b.SetColor(art::paint::White);
   for (int k = 0; k < 8; ++k) b.AddBox({-4.2f + 1.2f * float(k), 6.2f, -0.2f}, {0.6f, 0.6f, 0.05f});
-  SceneObject* g = art::MeshObject(s, parent, "StartGantry", b.Build());
+  SceneObject* g = art::MeshObject(s, parent, "StartGantry", b.BuildDrawOnly());
   Place(g, c.startLine, c.startYaw);
   for (float side : {-1.0f, 1.0f}) {
     auto* box = g->AddComponent<BoxCollider>();
@@ -108,7 +108,7 @@ SceneObject* Grandstand(Scene& s, Transform* parent, float length) {
   for (float x : {-length * 0.5f + 0.3f, 0.0f, length * 0.5f - 0.3f}) b.AddBox({x, 4, 9.5f}, {0.4f, 8, 0.4f});
   b.SetColor(art::paint::Red);
   b.AddTaperedBox({0, 8.2f, 5}, {length + 2, 0.4f, 11}, {1, 1});
-  return Solid(art::MeshObject(s, parent, "Grandstand", b.Build()), 1.0f);
+  return Solid(art::MeshObject(s, parent, "Grandstand", b.BuildDrawOnly()), 1.0f);
 }
 
 // The pit garages: a long low building with roller doors, backs to the infield.
@@ -122,7 +122,7 @@ SceneObject* PitGarages(Scene& s, Transform* parent, float length) {
   for (float x = -length * 0.5f + 4; x < length * 0.5f - 2; x += 6) b.AddBox({x, 1.8f, -5.02f}, {4.4f, 3.6f, 0.05f});
   b.SetColor(art::paint::Red);
   b.AddBox({0, 4.3f, -5.05f}, {length, 0.6f, 0.05f});
-  return Solid(art::MeshObject(s, parent, "PitGarages", b.Build()), 1.0f);
+  return Solid(art::MeshObject(s, parent, "PitGarages", b.BuildDrawOnly()), 1.0f);
 }
 
 }  // namespace
@@ -134,7 +134,7 @@ void BuildCircuitDressing(Scene& s, Transform* parent) {
   MeshBuilder paint("circuit-paint");
   Kerbs(paint, c);
   LineAndGrid(paint, c);
-  art::MeshObject(s, t, "KerbsAndGrid", paint.Build());
+  art::MeshObject(s, t, "KerbsAndGrid", paint.BuildDrawOnly());
   Gantry(s, t, c);
   // The grandstand faces the line from the outside of the straight (the right of
   // the driving direction), the garages face it from the infield.

@@ -113,7 +113,7 @@ void Bridge(Scene& s, Transform* parent, const Crossing& c) {
     for (float z = -length * 0.5f; z <= length * 0.5f + 0.01f; z += 2.6f)
       b.AddBox({side * (half + 1.5f), 0.45f, z}, {0.25f, 0.9f, 0.25f});
   }
-  SceneObject* bridge = art::MeshObject(s, parent, "Bridge", b.Build());
+  SceneObject* bridge = art::MeshObject(s, parent, "Bridge", b.BuildDrawOnly());
   Place(bridge, c.at, c.yaw);
   for (float side : {-1.0f, 1.0f}) {
     auto* rail = bridge->AddComponent<BoxCollider>();
@@ -140,10 +140,10 @@ void BuildRiver(Scene& s, Transform* parent) {
   std::vector<Vec3> line = RiverLine();
   // Muddy shallows under the water's edge, then the water itself.
   for (Vec3& p : line) p.y = -0.035f;
-  SceneObject* shore = art::MeshObject(s, t, "Shore", art::RoadStripMesh(line, kWater + 5), art::paint::Dirt);
+  SceneObject* shore = art::MeshObject(s, t, "Shore", art::RoadStripMesh(line, kWater + 5, true), art::paint::Dirt);
   shore->GetComponent<MeshRenderer>()->texture = "dirt";
   for (Vec3& p : line) p.y = -0.02f;
-  SceneObject* water = art::MeshObject(s, t, "Water", art::RoadStripMesh(line, kWater));
+  SceneObject* water = art::MeshObject(s, t, "Water", art::RoadStripMesh(line, kWater, true));
   water->GetComponent<MeshRenderer>()->sharedMaterial = art::WaterMaterial();
 
   // The stone banks: a low wall along each edge of the water, solid to vehicles.
@@ -155,7 +155,7 @@ void BuildRiver(Scene& s, Transform* parent) {
   for (float side : {-1.0f, 1.0f})
     bank.AddTaperedBox({side * (kWater * 0.5f + 0.6f), kBankWall * 0.5f - 0.1f, 0}, {1.4f, kBankWall + 0.2f, 1.0f},
                        {0.6f, 1});
-  MeshRef bankMesh = bank.Build();
+  MeshRef bankMesh = bank.BuildDrawOnly();
   std::vector<Piece> pieces = BankPieces();
   SceneObject* bankObj = s.CreateObject("Banks", t);
   for (const Piece& p : pieces) {

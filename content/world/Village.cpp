@@ -90,7 +90,7 @@ void Square(Scene& s, Transform* parent) {
   }
   b.AddBox({kChurch.x, 0.045f, (kChurch.z + 9 + kSquare.y - kSquareSize.y * 0.5f) * 0.5f},
            {3, 0.04f, kSquare.y - kSquareSize.y * 0.5f - kChurch.z - 9 + 1});
-  art::MeshObject(s, parent, "Square", b.Build());
+  art::MeshObject(s, parent, "Square", b.BuildDrawOnly());
   Place(Solid(art::MakeBuilding(s, art::BuildingKind::Well, parent)), kWell);
   Place(Solid(art::MakeBuilding(s, art::BuildingKind::Church, parent), 1.0f), kChurch);
   // Benches and a market stall of crates round the square.

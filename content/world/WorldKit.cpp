@@ -13,7 +13,7 @@ namespace {
 
 // Grows `lo`/`hi` (in `root`'s space) by the meshes below `o`.
 void GrowBounds(const Transform& root, const SceneObject& o, Vec3& lo, Vec3& hi) {
-  if (auto* r = o.GetComponent<MeshRenderer>(); r && r->mesh && !r->mesh->vertices.empty()) {
+  if (auto* r = o.GetComponent<MeshRenderer>(); r && r->mesh && r->mesh->vertexCount() != 0) {
     Vec3 a = r->mesh->boundsMin(), b = r->mesh->boundsMax();
     for (int i = 0; i < 8; ++i) {
       Vec3 corner{(i & 1) ? b.x : a.x, (i & 2) ? b.y : a.y, (i & 4) ? b.z : a.z};
@@ -64,7 +64,7 @@ void Fence(Scene& s, Transform* parent, Vec2 a, Vec2 b) {
   m.SetColor(art::paint::Steel);
   m.AddBox({0, 1.8f, 0}, {0.06f, 0.08f, len});
   m.AddBox({0, 0.9f, 0}, {0.06f, 0.08f, len});
-  SceneObject* f = art::MeshObject(s, parent, "Fence", m.Build());
+  SceneObject* f = art::MeshObject(s, parent, "Fence", m.BuildDrawOnly());
   Place(f, {(a.x + b.x) * 0.5f, 0, (a.y + b.y) * 0.5f}, std::atan2(d.x, d.y) * math::Rad2Deg);
   auto* box = f->AddComponent<BoxCollider>();
   box->center = {0, 1, 0};

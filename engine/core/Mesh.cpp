@@ -5,6 +5,7 @@
 namespace sc {
 
 Vec3 Mesh::boundsMin() const {
+  if (released_) return keptMin_;
   if (vertices.empty()) return Vec3(0);
   Vec3 m(std::numeric_limits<float>::max());
   for (auto& v : vertices) m = glm::min(m, v);
@@ -12,10 +13,26 @@ Vec3 Mesh::boundsMin() const {
 }
 
 Vec3 Mesh::boundsMax() const {
+  if (released_) return keptMax_;
   if (vertices.empty()) return Vec3(0);
   Vec3 m(std::numeric_limits<float>::lowest());
   for (auto& v : vertices) m = glm::max(m, v);
   return m;
+}
+
+void Mesh::ReleaseArrays() {
+  if (!drawOnly || released_) return;
+  keptMin_ = boundsMin();
+  keptMax_ = boundsMax();
+  keptTriangles_ = triangleCount();
+  keptVertices_ = vertices.size();
+  released_ = true;
+  // Swapped out, not cleared: clear() would keep the blocks.
+  std::vector<Vec3>().swap(vertices);
+  std::vector<Vec3>().swap(normals);
+  std::vector<Vec4>().swap(colors);
+  std::vector<Vec2>().swap(uvs);
+  std::vector<uint32_t>().swap(indices);
 }
 
 void Mesh::RecalculateFlatNormals() {

@@ -29,12 +29,31 @@ struct Mesh {
   // only: colliders and the navmesh always take this mesh.
   std::shared_ptr<const Mesh> lod;
   float lodBelowPixels = 0;
+  // Set by the code that makes a mesh only ever drawn: once it is on the GPU the
+  // renderer lets go of the arrays above (ReleaseArrays: about twice what the
+  // GPU's welded copy takes) and keeps that copy for as long as the mesh lives.
+  // A mesh a collider, a navmesh bake or any later reader of its triangles may
+  // take leaves this off.
+  bool drawOnly = false;
 
-  size_t triangleCount() const { return indices.size() / 3; }
+  // Counts and bounds hold over a release (culling, batching and stats go on).
+  size_t triangleCount() const { return released_ ? keptTriangles_ : indices.size() / 3; }
+  size_t vertexCount() const { return released_ ? keptVertices_ : vertices.size(); }
   Vec3 boundsMin() const;
   Vec3 boundsMax() const;
+  // True once the arrays were let go: only the GPU's copy has the triangles, so a
+  // reader that needs them (a mesh collider, a bake) must refuse the mesh loudly.
+  bool released() const { return released_; }
+  // Frees the arrays of a drawOnly mesh, keeping its counts and bounds; a mesh
+  // without the flag is left whole.
+  void ReleaseArrays();
   // Face normals written per vertex (vertices are not shared between faces).
   void RecalculateFlatNormals();
+
+ private:
+  bool released_ = false;
+  size_t keptTriangles_ = 0, keptVertices_ = 0;
+  Vec3 keptMin_{0}, keptMax_{0};
 };
 using MeshRef = std::shared_ptr<const Mesh>;
 

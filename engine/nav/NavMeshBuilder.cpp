@@ -58,6 +58,11 @@ Soup Gather(const std::vector<NavMeshBuildSource>& sources, const NavMeshBuildSe
   for (const auto& src : sources) {
     if (!src.mesh) continue;
     const Mesh& m = *src.mesh;
+    if (m.released()) {
+      // A drawOnly mesh after its upload: its ground would be missing from the bake.
+      Log::Error("navmesh bake: '{}' is for drawing only and its triangles are gone, skipped", m.name);
+      continue;
+    }
     int area = src.area;
     if (area < 0 || area >= NavAreas::Count) {
       ++badArea;

@@ -47,7 +47,7 @@ Bounds Collider::bounds() const {
       break;
     }
     case ColliderShape::Kind::Mesh:
-      if (!s.mesh || s.mesh->vertices.empty()) return Bounds{transform().position(), Vec3(0)};
+      if (!s.mesh || s.mesh->vertexCount() == 0) return Bounds{transform().position(), Vec3(0)};
       lo = s.mesh->boundsMin();
       hi = s.mesh->boundsMax();
       break;

@@ -50,6 +50,12 @@ BuiltShape BuildShape(const ColliderShape& s, const Vec3& rawScale) {
       break;
     }
     case ColliderShape::Kind::Mesh: {
+      if (s.mesh && s.mesh->released()) {
+        // A drawOnly mesh after its upload: only the GPU has the triangles.
+        Log::Error("mesh collider '{}': the mesh is for drawing only and its triangles are gone; no collision",
+                   s.mesh->name);
+        break;
+      }
       if (!s.mesh || s.mesh->indices.size() < 3 || s.mesh->vertices.empty()) break;
       const Mesh& m = *s.mesh;
       auto tris = std::make_unique<btTriangleMesh>(true, false);

@@ -195,4 +195,11 @@ MeshRef MeshBuilder::Build() const {
   return m;
 }
 
+MeshRef MeshBuilder::BuildDrawOnly() const {
+  auto m = std::make_shared<Mesh>(mesh_);
+  m->cullBackFaces = unoriented_ == 0;
+  m->drawOnly = true;
+  return m;
+}
+
 }  // namespace sc

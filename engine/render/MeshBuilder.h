@@ -50,6 +50,9 @@ class MeshBuilder {
   // The mesh; when every face was given its outward side it is marked for
   // back-face culling (half the triangles never reach the screen).
   MeshRef Build() const;
+  // As Build, marked drawOnly: the renderer lets go of the arrays once they are
+  // on the GPU. For meshes no collider, bake or later reader of triangles takes.
+  MeshRef BuildDrawOnly() const;
 
  private:
   Vec3 Xf(const Vec3& p) const;

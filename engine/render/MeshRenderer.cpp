@@ -18,7 +18,7 @@ Material& MeshRenderer::material() {
 }
 
 Vec4 MeshRenderer::WorldBounds() const {
-  if (!mesh || mesh->vertices.empty()) return {transform().position(), 0};
+  if (!mesh || mesh->vertexCount() == 0) return {transform().position(), 0};
   Vec3 lo = mesh->boundsMin(), hi = mesh->boundsMax();
   Vec3 c = (lo + hi) * 0.5f;
   float r = glm::length(hi - lo) * 0.5f;

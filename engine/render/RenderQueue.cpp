@@ -50,7 +50,7 @@ void RenderQueue::Build(const Mat4& viewProj, int cullingMask, const std::vector
   const float pixelScale = small.projScale * small.viewportHeight;
   FrustumPlanes frustum(viewProj);
   for (MeshRenderer* r : renderers) {
-    if (!r || !r->isActiveAndEnabled() || !r->mesh || r->mesh->indices.empty()) continue;
+    if (!r || !r->isActiveAndEnabled() || !r->mesh || r->mesh->triangleCount() == 0) continue;
     int layer = r->object().layer();
     if (layer >= 0 && layer < 32 && !(cullingMask & (1 << layer))) continue;
     const Bounds& b = BoundsOf(r->mesh);
@@ -71,7 +71,7 @@ void RenderQueue::Build(const Mat4& viewProj, int cullingMask, const std::vector
         continue;
       }
       const Mesh& full = *r->mesh;
-      if (full.lod && !full.lod->indices.empty() && depth > radius &&
+      if (full.lod && full.lod->triangleCount() != 0 && depth > radius &&
           radius * pixelScale < full.lodBelowPixels * depth) {
         drawn = &full.lod;
         ++lod_;
