@@ -186,7 +186,8 @@ def figures(tag):
     bare0 = core_bench(tag, "BM_FrameWithInactiveObjects/0")
     big = core_bench(tag, "BM_FrameWithInactiveObjects/100000")
     if bare0 is not None and big is not None:
-        f["inactive"] = (big - bare0) / 1000.0  # us -> ms
+        # A difference of two timings: below zero is only noise (prints as no cost).
+        f["inactive"] = max(0.0, (big - bare0) / 1000.0)  # us -> ms
     p999 = core_bench(tag, "BM_FrameWritingTenKeysWithFlush", "p999_us")
     mx = core_bench(tag, "BM_FrameWritingTenKeysWithFlush", "max_us")
     if p999 is not None:
