@@ -52,24 +52,29 @@ struct Song {
 
 float StepSeconds(const Song& s) { return 60.0f / s.bpm / 4.0f; }
 
-void Drums(Buffer& kick, Buffer& snare, Buffer& hat, const Pattern& p, float step, uint32_t seed) {
+// One of the drum parts (0 kick, 1 snare, 2 hat); each has its own seeds, so
+// the three come out the same whichever are made.
+void Drum(Buffer& b, int part, const Pattern& p, float step, uint32_t seed) {
   auto hits = [&](const std::string& line, auto&& strike) {
     for (size_t i = 0; i < line.size(); ++i)
       if (line[i] == 'x' || line[i] == 'o') strike(float(i) * step, line[i] == 'x' ? 1.0f : 0.5f, uint32_t(i));
   };
-  hits(p.kick, [&](float t, float v, uint32_t) {
-    kick.Add({.wave = Wave::Sine, .freq = 150, .freqEnd = 42, .gain = 0.9f * v, .attack = 0.001f, .decay = 0.12f}, t,
-             0.35f);
-  });
-  hits(p.snare, [&](float t, float v, uint32_t i) {
-    snare.Add({.wave = Wave::Noise, .gain = 0.5f * v, .attack = 0.001f, .decay = 0.07f, .seed = seed + i}, t, 0.3f);
-    snare.Add({.wave = Wave::Triangle, .freq = 190, .freqEnd = 150, .gain = 0.3f * v, .attack = 0.001f, .decay = 0.04f},
-              t, 0.15f);
-  });
-  hits(p.hat, [&](float t, float v, uint32_t i) {
-    hat.Add({.wave = Wave::Noise, .gain = 0.25f * v, .attack = 0.0005f, .decay = 0.018f, .seed = seed * 7 + i}, t,
+  if (part == 0)
+    hits(p.kick, [&](float t, float v, uint32_t) {
+      b.Add({.wave = Wave::Sine, .freq = 150, .freqEnd = 42, .gain = 0.9f * v, .attack = 0.001f, .decay = 0.12f}, t,
+            0.35f);
+    });
+  if (part == 1)
+    hits(p.snare, [&](float t, float v, uint32_t i) {
+      b.Add({.wave = Wave::Noise, .gain = 0.5f * v, .attack = 0.001f, .decay = 0.07f, .seed = seed + i}, t, 0.3f);
+      b.Add({.wave = Wave::Triangle, .freq = 190, .freqEnd = 150, .gain = 0.3f * v, .attack = 0.001f, .decay = 0.04f},
+            t, 0.15f);
+    });
+  if (part == 2)
+    hits(p.hat, [&](float t, float v, uint32_t i) {
+      b.Add({.wave = Wave::Noise, .gain = 0.25f * v, .attack = 0.0005f, .decay = 0.018f, .seed = seed * 7 + i}, t,
             0.08f);
-  });
+    });
 }
 
 void Voices(Buffer& b, const std::vector<Note>& notes, float step, const Tone& base, float detune) {
@@ -104,52 +109,76 @@ void ChordPart(Buffer& b, const Song& s, const Pattern& p, float step) {
   }
 }
 
-// Renders every part of one pattern into its own buffer, filtered for its role.
-std::vector<Buffer> RenderPattern(const Song& s, const Pattern& p, uint32_t seed) {
+// Renders one part of a pattern (0 kick, 1 snare, 2 hat, 3 bass, 4 chords,
+// 5 lead), filtered for its role.
+Buffer RenderPart(const Song& s, const Pattern& p, uint32_t seed, int part) {
   float step = StepSeconds(s);
   float length = float(p.bars * kStepsPerBar) * step + kTail;
-  std::vector<Buffer> parts(6, Buffer(length, kRate));
-  Drums(parts[0], parts[1], parts[2], p, step, seed);
-  parts[1].HighPass(500);
-  parts[2].HighPass(6000);
-  Voices(parts[3], p.bass, step, {.wave = Wave::Saw, .gain = 0.3f, .attack = 0.005f, .decay = 0.35f, .release = 0.03f},
-         0.003f);
-  parts[3].LowPass(s.bassCutoff);
-  parts[3].LowPass(s.bassCutoff);
-  ChordPart(parts[4], s, p, step);
-  parts[4].LowPass(s.chordCutoff);
-  if (s.chordStyle == ChordStyle::Chug) parts[4].Drive(2.5f);
-  Voices(parts[5], p.lead, step,
-         {.wave = s.leadWave,
-          .gain = s.leadGain,
-          .attack = 0.01f,
-          .release = 0.05f,
-          .duty = s.leadDuty,
-          .vibratoHz = 5,
-          .vibratoDepth = 0.003f},
-         0);
-  parts[5].LowPass(s.leadCutoff);
-  parts[5].Echo(3 * step, 0.3f, 0.25f);
-  return parts;
+  Buffer b(length, kRate);
+  switch (part) {
+    case 0:
+    case 1:
+    case 2:
+      Drum(b, part, p, step, seed);
+      if (part == 1) b.HighPass(500);
+      if (part == 2) b.HighPass(6000);
+      break;
+    case 3:
+      Voices(b, p.bass, step, {.wave = Wave::Saw, .gain = 0.3f, .attack = 0.005f, .decay = 0.35f, .release = 0.03f},
+             0.003f);
+      b.LowPass(s.bassCutoff);
+      b.LowPass(s.bassCutoff);
+      break;
+    case 4:
+      ChordPart(b, s, p, step);
+      b.LowPass(s.chordCutoff);
+      if (s.chordStyle == ChordStyle::Chug) b.Drive(2.5f);
+      break;
+    default:
+      Voices(b, p.lead, step,
+             {.wave = s.leadWave,
+              .gain = s.leadGain,
+              .attack = 0.01f,
+              .release = 0.05f,
+              .duty = s.leadDuty,
+              .vibratoHz = 5,
+              .vibratoDepth = 0.003f},
+             0);
+      b.LowPass(s.leadCutoff);
+      b.Echo(3 * step, 0.3f, 0.25f);
+      break;
+  }
+  return b;
+}
+
+float SongSeconds(const Song& s) {
+  float total = 0;
+  for (const Play& play : s.arrangement) total += float(s.patterns[play.pattern].bars * kStepsPerBar) * StepSeconds(s);
+  return total;
+}
+
+// Mixes the arrangement into `into`: each part of each pattern is made once and
+// mixed in wherever it plays, then let go, so only one part (a pattern's length)
+// is held beside the song while it is made. A part no play uses is not made.
+void MixArrangement(const Song& s, uint32_t seed, Buffer& into) {
+  const float step = StepSeconds(s);
+  for (size_t i = 0; i < s.patterns.size(); ++i)
+    for (int part = 0; part < 6; ++part) {
+      bool played = false;
+      for (const Play& play : s.arrangement) played |= size_t(play.pattern) == i && (play.parts & (1u << part)) != 0;
+      if (!played) continue;
+      const Buffer b = RenderPart(s, s.patterns[i], seed + uint32_t(i), part);
+      float at = 0;
+      for (const Play& play : s.arrangement) {
+        if (size_t(play.pattern) == i && (play.parts & (1u << part))) into.Mix(b, at);
+        at += float(s.patterns[play.pattern].bars * kStepsPerBar) * step;
+      }
+    }
 }
 
 Buffer RenderSong(const Song& s, uint32_t seed) {
-  float step = StepSeconds(s);
-  float total = 0;
-  for (const Play& play : s.arrangement) total += float(s.patterns[play.pattern].bars * kStepsPerBar) * step;
-  Buffer song(total + kTail, kRate);
-  // One pattern's parts at a time, mixed in wherever the arrangement plays it:
-  // only one pattern is held beside the song (start-up memory).
-  for (size_t i = 0; i < s.patterns.size(); ++i) {
-    std::vector<Buffer> parts = RenderPattern(s, s.patterns[i], seed + uint32_t(i));
-    float at = 0;
-    for (const Play& play : s.arrangement) {
-      if (size_t(play.pattern) == i)
-        for (int part = 0; part < 6; ++part)
-          if (play.parts & (1u << part)) song.Mix(parts[size_t(part)], at);
-      at += float(s.patterns[play.pattern].bars * kStepsPerBar) * step;
-    }
-  }
+  Buffer song(SongSeconds(s) + kTail, kRate);
+  MixArrangement(s, seed, song);
   song.HighPass(20);
   // A gentle squash so the kicks do not set the level and the tune sits forward.
   song.Normalize(1.0f);
@@ -305,18 +334,9 @@ Buffer MenuTheme() {
   b.chords = {{53, 57, 60}, {45, 49, 52}};
   s.patterns = {a, b};
   s.arrangement = {{0, Chords | Bass | Hat}, {1, Chords | Bass | Hat}, {0, All}, {1, All}};
-  const float step = StepSeconds(s);
-  std::vector<std::vector<Buffer>> rendered;
-  for (size_t i = 0; i < s.patterns.size(); ++i) rendered.push_back(RenderPattern(s, s.patterns[i], 61 + uint32_t(i)));
-  float total = 0;
-  for (const Play& play : s.arrangement) total += float(s.patterns[play.pattern].bars * kStepsPerBar) * step;
+  const float total = SongSeconds(s);
   Buffer loop(total + kTail, kRate);
-  float at = 0;
-  for (const Play& play : s.arrangement) {
-    for (int part = 0; part < 6; ++part)
-      if (play.parts & (1u << part)) loop.Mix(rendered[play.pattern][part], at);
-    at += float(s.patterns[play.pattern].bars * kStepsPerBar) * step;
-  }
+  MixArrangement(s, 61, loop);
   loop.FoldLoop(total);
   loop.Looped([](Buffer& b) { b.HighPass(30); });
   loop.Normalize(0.7f);
