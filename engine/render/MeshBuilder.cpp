@@ -189,16 +189,10 @@ void MeshBuilder::AddTorus(Vec3 c, float radius, float tube, int seg, int sides,
     }
 }
 
-MeshRef MeshBuilder::Build() const {
+MeshRef MeshBuilder::Make(bool drawOnly) const {
   auto m = std::make_shared<Mesh>(mesh_);
   m->cullBackFaces = unoriented_ == 0;
-  return m;
-}
-
-MeshRef MeshBuilder::BuildDrawOnly() const {
-  auto m = std::make_shared<Mesh>(mesh_);
-  m->cullBackFaces = unoriented_ == 0;
-  m->drawOnly = true;
+  m->drawOnly = drawOnly;
   return m;
 }
 

@@ -49,12 +49,13 @@ class MeshBuilder {
   Mesh& mesh() { return mesh_; }
   // The mesh; when every face was given its outward side it is marked for
   // back-face culling (half the triangles never reach the screen).
-  MeshRef Build() const;
+  MeshRef Build() const { return Make(false); }
   // As Build, marked drawOnly: the renderer lets go of the arrays once they are
   // on the GPU. For meshes no collider, bake or later reader of triangles takes.
-  MeshRef BuildDrawOnly() const;
+  MeshRef BuildDrawOnly() const { return Make(true); }
 
  private:
+  MeshRef Make(bool drawOnly) const;
   Vec3 Xf(const Vec3& p) const;
   Vec3 XfDir(const Vec3& d) const;
   void Face(Vec3 a, Vec3 b, Vec3 c, Vec2 ua, Vec2 ub, Vec2 uc);
