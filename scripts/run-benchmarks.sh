@@ -111,6 +111,30 @@ EOF
   local f
   for f in "$d"/win.db*; do cp "$f" "$d/winjeep.db${f#"$d"/win.db}"; done
   choose_level IsJeepLevel selectedJeepLevel 10 HighestJeepLevelCleared "$d/winjeep.db"
+  # A run as a player makes it: the menu, its daily reward closed, the tank
+  # mode (open once driving level 4 is cleared), level 10 chosen from the list
+  # and played (memory through the menus).
+  printf 'wait-scene MainMenu\nset-pref HighestJeepLevelCleared int 10\nquit\n' >"$work/unlock.txt"
+  cat >"$work/via.txt" <<'VIA'
+wait-scene MainMenu 30
+wait-active "Daily Rewards Landscape/Window/CloseWindowButton" 5
+wait 2
+click "Daily Rewards Landscape/Window/CloseWindowButton"
+wait 1
+click Canvas/MainMenuPanel/PlayButton
+wait-active Canvas/ModeSelectPanel/TankModeButton 5
+click Canvas/ModeSelectPanel/TankModeButton
+wait-active Canvas/TankSelectPanel/Shop/PlayButton 5
+wait 1
+click Canvas/TankSelectPanel/Shop/PlayButton
+wait-active Canvas/TankModePanel/Scroll/Content/Level10 5
+click Canvas/TankModePanel/Scroll/Content/Level10
+wait-active Canvas/LevelSelectPanel/PlayButton 5
+click Canvas/LevelSelectPanel/PlayButton
+wait-scene Gameplay 30
+wait 15
+quit
+VIA
   # Then each level three times as a player sees it every time after, each run
   # from a copy of its store: the median run is the row.
   cat >"$d/window2.sh" <<EOF
@@ -123,6 +147,15 @@ for level in win winjeep; do
     ${pin[*]} "$exe" --scene Gameplay --autoplay --seconds 15 --save "$d/winrun.db" --frame-stats 2>/dev/null | grep '^{"frameStats"' >"$d/\${level}level\$i.json"
   done
 done
+rm -f "$d"/winrun.db*
+for f in "$d"/win.db*; do cp "\$f" "$d/winrun.db\${f#$d/win.db}"; done
+"$exe" --headless --scene MainMenu --save "$d/winrun.db" --script "$work/unlock.txt" --seconds 30 >/dev/null 2>&1
+${pin[*]} "$exe" --scene MainMenu --script "$work/via.txt" --autoplay --seconds 90 --save "$d/winrun.db" --frame-stats 2>"$d/winvia.err" | grep '^{"frameStats"' >"$d/winvia.json"
+if ! grep -q "scene 'Gameplay' loaded" "$d/winvia.err"; then
+  echo "the run through the menus never reached the level; its row is left out:" >&2
+  grep -m 3 '^script' "$d/winvia.err" >&2
+  rm -f "$d/winvia.json"
+fi
 for i in \$(seq 1 $startup_runs); do
   a=\$(date +%s.%N); ${pin[*]} "$build/bench/WindowBench" startup 2>/dev/null; b=\$(date +%s.%N)
   ${pin[*]} "$exe" --scene MainMenu --frames 1 --save "$d/start.db" >/dev/null 2>&1; c=\$(date +%s.%N)
@@ -225,7 +258,8 @@ def figures(tag):
         runs.sort(key=lambda r: r["framesOver16_7ms"])
         return runs
     level_rows = {"wlevel": level_runs("win"), "wjeep": level_runs("winjeep")}
-    for key, name in [("wmenu", "winmenu.json"), ("wlevel", None), ("wjeep", None), ("wfirst", "winfirst.json")]:
+    for key, name in [("wmenu", "winmenu.json"), ("wlevel", None), ("wjeep", None), ("wfirst", "winfirst.json"),
+                      ("wvia", "winvia.json")]:
         runs = level_rows.get(key, [])
         s = fs(tag, name) if name else (runs[len(runs) // 2] if runs else None)
         if s:
@@ -265,11 +299,12 @@ def heavy(f, i):
     h = f.get("heavy")
     return "n/a" if not h else "%.3f ms (%s)" % (h[i], h[0])
 
-def mem(f, keys=("wmenu_mem", "wlevel_mem", "wjeep_mem")):
+def mem(f, keys=("wmenu_mem", "wlevel_mem", "wjeep_mem", "wvia_mem", "wfirst_mem")):
     m = [f.get(k) for k in keys]
     m = [x for x in m if x is not None]
     return "n/a" if not m else "%.0f MB" % max(m)
 
+PEAK_ROW = "peak memory of a window run (the largest of the rows below and the menu's)"
 rows = [
     ("100,000 inactive objects add per frame", "<= 0.1 ms", "41.5 ms", fmt(a.get("inactive"), " ms"), fmt(t.get("inactive"), " ms")),
     ("allocations per frame, menu idle (headless)", "0", "6-8", fmt(a.get("alloc_menu")), fmt(t.get("alloc_menu"))),
@@ -290,15 +325,22 @@ rows = [
     ("start to interactive menu vs bare SDL2+GL window", "<= 3x", "6.8x", fmt(a.get("startup")), fmt(t.get("startup"))),
     ("store flush, frame p99.9", "<= 2 ms", "5-6 ms", fmt(a.get("flush999"), " ms"), fmt(t.get("flush999"), " ms")),
     ("store flush, worst frame", "-", "8-24 ms", fmt(a.get("flushmax"), " ms"), fmt(t.get("flushmax"), " ms")),
-    ("peak memory of a window run", "<= 150 MB", "185-194 MB", mem(a), mem(t)),
-    ("peak memory, the level's first run", "-", "-", mem(a, ("wfirst_mem",)), mem(t, ("wfirst_mem",))),
+    (PEAK_ROW, "<= 150 MB", "185-194 MB", mem(a), mem(t)),
+    ("... tank 10 started directly (the largest of its runs)", "-", "-", mem(a, ("wlevel_mem",)),
+     mem(t, ("wlevel_mem",))),
+    ("... tank 10 through the menus (daily reward, mode, shop, list, play)", "-", "-", mem(a, ("wvia_mem",)),
+     mem(t, ("wvia_mem",))),
+    ("... the level's first run (quality picked from its first frames)", "-", "-", mem(a, ("wfirst_mem",)),
+     mem(t, ("wfirst_mem",))),
 ]
 head = ("figure", "goal", "reference", "all %s cores" % cores, "2 cores (taskset -c %s)" % pin_cores)
 print()
 print("| " + " | ".join(head) + " |")
 print("|" + "|".join("---" for _ in head) + "|")
 if only == "--window-only":
-    rows = [r for r in rows if r[0].startswith("window") or r[0].startswith("peak")]
+    # The window rows, then the memory row and the ones under it.
+    first_memory = [r[0] for r in rows].index(PEAK_ROW)
+    rows = [r for r in rows if r[0].startswith("window")] + rows[first_memory:]
 for r in rows:
     print("| " + " | ".join(r) + " |")
 if only != "--window-only":

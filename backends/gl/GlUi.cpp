@@ -135,6 +135,10 @@ void UiRenderer::Destroy() {
   if (vbo_) DeleteBuffers(1, &vbo_);
   vao_ = vbo_ = 0;
   for (Program& p : progs_) p.Destroy();
+  ReleaseBackdrop();
+}
+
+void UiRenderer::ReleaseBackdrop() {
   backdropTarget_.Destroy();
   backdrop_.clear();
   backdropDrawn_ = false;
@@ -359,6 +363,10 @@ bool UiRenderer::DrawBackdrop() {
   // The backdrop's key: every layer's sprite, colour (faded) and rectangle, the
   // screen size and the atlas the sprites come from.
   const size_t count = backdropEnd_ - drawFrom_;
+  if (count < 2) {
+    ReleaseBackdrop();
+    return false;
+  }
   bool same = backdrop_.size() == count && backdropWidth_ == width_ && backdropHeight_ == height_ &&
               backdropAtlas_ == atlas_->generation();
   for (size_t i = 0; same && i < count; ++i) {
@@ -373,6 +381,7 @@ bool UiRenderer::DrawBackdrop() {
   if (!same) {
     // A new look (or one still changing, a fade): drawn as it is this frame and
     // remembered; the picture is made when the next frame shows it again.
+    backdropTarget_.Destroy();
     backdrop_.resize(count);
     for (size_t i = 0; i < count; ++i) {
       Graphic& g = *drawList_[drawFrom_ + i];
@@ -527,7 +536,10 @@ void UiRenderer::DrawGraphic(Graphic& g) {
 
 void UiRenderer::DrawCanvases() {
   size_t from = drawFrom_;
-  if (backdropEnd_ > drawFrom_ && !backdropRefused_ && DrawBackdrop()) from = backdropEnd_;
+  if (backdropEnd_ == drawFrom_)
+    ReleaseBackdrop();
+  else if (!backdropRefused_ && DrawBackdrop())
+    from = backdropEnd_;
   for (size_t i = from; i < drawList_.size(); ++i) DrawGraphic(*drawList_[i]);
   SetClip(nullptr);
 }

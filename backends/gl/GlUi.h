@@ -47,6 +47,9 @@ class UiRenderer {
   // menu's pattern and its shade) are the backdrop: once they have looked the
   // same for two frames they are drawn into a picture of the screen, which is
   // then copied in while they stay so, instead of shading every pixel again.
+  // A backdrop of one layer is drawn as it is (one quad over the screen costs
+  // what the copy would), and the picture is let go as soon as no backdrop of
+  // two layers shows: a level never carries the menu's 3.7 MB screen picture.
   void DrawCanvases();
   void End();
   // Queues a text (also used by the benchmark's overlay).
@@ -70,6 +73,7 @@ class UiRenderer {
   // Copies the cached backdrop in (drawing it into the cache first when it was
   // stale); false when this frame's backdrop is to be drawn as it is.
   bool DrawBackdrop();
+  void ReleaseBackdrop();
   void SetClip(const Rect* clip);
   void Flush();
   // The laid-out glyphs of a text, from the cache when the same text, rect and
