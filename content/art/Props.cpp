@@ -191,15 +191,31 @@ MeshRef DrumMesh() {
   });
 }
 
+// Sandbag walls line the roads by the dozen; under about forty pixels across
+// each row is drawn as one long bag (a seventh of the vertices), which at that
+// size looks the same.
+constexpr float kSandbagDetailPixels = 40;
+
 MeshRef SandbagMesh() {
-  return Cached("sandbags", [](MeshBuilder& b) {
-    for (int row = 0; row < 3; ++row)
-      for (int i = 0; i < 5 - row % 2; ++i) {
-        b.SetColor(row % 2 ? Color::Hex(0xB09C70) : paint::Khaki);
-        float x = -1.6f + 0.8f * float(i) + (row % 2 ? 0.4f : 0);
-        b.AddTaperedBox({x, 0.15f + 0.28f * float(row), 0}, {0.78f, 0.28f, 0.5f}, {0.85f, 0.8f});
-      }
-  });
+  auto rowColour = [](int row) { return row % 2 ? Color::Hex(0xB09C70) : paint::Khaki; };
+  return CachedWithLod(
+      "sandbags",
+      [rowColour](MeshBuilder& b) {
+        for (int row = 0; row < 3; ++row)
+          for (int i = 0; i < 5 - row % 2; ++i) {
+            b.SetColor(rowColour(row));
+            float x = -1.6f + 0.8f * float(i) + (row % 2 ? 0.4f : 0);
+            b.AddTaperedBox({x, 0.15f + 0.28f * float(row), 0}, {0.78f, 0.28f, 0.5f}, {0.85f, 0.8f});
+          }
+      },
+      [rowColour](MeshBuilder& b) {
+        for (int row = 0; row < 3; ++row) {
+          b.SetColor(rowColour(row));
+          const float width = 0.8f * float(5 - row % 2) - 0.02f;
+          b.AddTaperedBox({0, 0.15f + 0.28f * float(row), 0}, {width, 0.28f, 0.5f}, {0.97f, 0.8f});
+        }
+      },
+      kSandbagDetailPixels);
 }
 }  // namespace
 

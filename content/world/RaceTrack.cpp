@@ -39,14 +39,36 @@ void Kerbs(MeshBuilder& b, const Circuit& c) {
     float len = glm::distance(a, e);
     float yaw = std::atan2(d1.x, d1.z) * math::Rad2Deg;
     b.SetTransform((a + e) * 0.5f, math::Euler(0, yaw, 0));
+    // Each block shows its top and its two long sides; only the first and the
+    // last of a sample's four close their ends (the others touch the next block),
+    // and none has a bottom (a whole box was twice the vertices, and the kerbs
+    // were half of what a view of the circuit drew).
     for (float side : {-1.0f, 1.0f})
       for (int k = 0; k < 4; ++k) {
         b.SetColor(((i * 4 + size_t(k)) % 2) ? art::paint::White : art::paint::Red);
-        b.AddBox({side * (c.width * 0.5f + 0.2f), 0.06f, -len * 0.5f + len * (float(k) + 0.5f) / 4},
-                 {1.0f, 0.12f, len / 4 + 0.05f});
+        const float x = side * (c.width * 0.5f + 0.2f), z = -len * 0.5f + len * (float(k) + 0.5f) / 4;
+        const float hx = 0.5f, hz = (len / 4 + 0.05f) * 0.5f, top = 0.12f;
+        b.AddQuad({x - hx, top, z - hz}, {x - hx, top, z + hz}, {x + hx, top, z + hz}, {x + hx, top, z - hz},
+                  {0, 1, 0});
+        for (float edge : {-hx, hx})
+          b.AddQuad({x + edge, 0, z - hz}, {x + edge, 0, z + hz}, {x + edge, top, z + hz}, {x + edge, top, z - hz},
+                    {edge, 0, 0});
+        if (k == 0 || k == 3) {
+          const float end = k == 0 ? -hz : hz;
+          b.AddQuad({x - hx, 0, z + end}, {x + hx, 0, z + end}, {x + hx, top, z + end}, {x - hx, top, z + end},
+                    {0, 0, end});
+        }
       }
   }
   b.ResetTransform();
+}
+
+// A patch of paint `size` (x, z) across, its top at `center`'s height plus
+// a paint's thickness: only its top is ever seen.
+void Paint(MeshBuilder& b, Vec3 center, Vec2 size) {
+  const float y = center.y + 0.01f, hx = size.x * 0.5f, hz = size.y * 0.5f;
+  b.AddQuad({center.x - hx, y, center.z - hz}, {center.x - hx, y, center.z + hz}, {center.x + hx, y, center.z + hz},
+            {center.x + hx, y, center.z - hz}, {0, 1, 0});
 }
 
 // The chequered start/finish line and a white box for every grid slot.
@@ -56,14 +78,14 @@ void LineAndGrid(MeshBuilder& b, const Circuit& c) {
   for (int row = 0; row < 2; ++row)
     for (int k = 0; k < across; ++k) {
       b.SetColor(((row + k) % 2) ? art::paint::White : kBlack);
-      b.AddBox({-c.width * 0.5f + float(k) + 0.5f, kPaintY, float(row) - 1.0f}, {1, 0.02f, 1});
+      Paint(b, {-c.width * 0.5f + float(k) + 0.5f, kPaintY, float(row) - 1.0f}, {1, 1});
     }
   b.SetColor(art::paint::White);
   for (const GridSlot& g : c.grid) {
     b.SetTransform(g.position, math::Euler(0, g.yaw, 0));
-    b.AddBox({0, kPaintY, 2.6f}, {2.6f, 0.02f, 0.3f});
-    b.AddBox({-1.3f, kPaintY, 1.6f}, {0.2f, 0.02f, 2.0f});
-    b.AddBox({1.3f, kPaintY, 1.6f}, {0.2f, 0.02f, 2.0f});
+    Paint(b, {0, kPaintY, 2.6f}, {2.6f, 0.3f});
+    Paint(b, {-1.3f, kPaintY, 1.6f}, {0.2f, 2.0f});
+    Paint(b, {1.3f, kPaintY, 1.6f}, {0.2f, 2.0f});
   }
   b.ResetTransform();
 }
