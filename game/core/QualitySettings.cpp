@@ -58,14 +58,20 @@ QualityProfile QualitySettings::ProfileFor(Quality q) {
       // pixels to shade). On a software renderer smoothing the whole window costs
       // about as much as a fifth of the level's frame.
       // A shell bursting in front of the gun can cover the view with smoke many
-      // times over; the lower levels thin such bursts out past a budget.
+      // times over; every level thins such bursts out past a budget, the lower
+      // ones sooner.
       return {0.5f, 0.35f, 0.55f, true, false, 1.5f};
     case Quality::Medium:
       return {0.8f, 0.65f, 0.8f, false, true, 3.0f};
     case Quality::High:
       break;
   }
-  return {};
+  // The full look thins a burst only past six views of smoke over each other,
+  // where nothing behind it shows anyway; without a budget a shell bursting in
+  // front of the gun made one frame in twenty-five late on a software renderer.
+  QualityProfile high;
+  high.particleFillScreens = 6.0f;
+  return high;
 }
 
 const char* QualitySettings::Name(Quality q) {

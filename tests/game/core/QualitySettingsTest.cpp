@@ -91,9 +91,9 @@ TEST(QualityPick, LowerLevelsDrawLess) {
   EXPECT_LT(low.drawDistanceScale, mid.drawDistanceScale);
   EXPECT_LT(mid.drawDistanceScale, high.drawDistanceScale);
   EXPECT_GE(low.resolutionScale, 0.5f) << "text and markers stay readable";
-  EXPECT_FLOAT_EQ(high.particleFillScreens, 0) << "the full look keeps every puff";
-  EXPECT_GT(low.particleFillScreens, 0);
+  EXPECT_GT(low.particleFillScreens, 0) << "every level holds bursts to a budget";
   EXPECT_LT(low.particleFillScreens, mid.particleFillScreens);
+  EXPECT_LT(mid.particleFillScreens, high.particleFillScreens);
 }
 
 TEST_F(QualitySettingsTest, AStoredChoiceIsKept) {
