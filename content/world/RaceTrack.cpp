@@ -17,12 +17,22 @@ const Color kBlack = Color::Hex(0x1C1C1C);
 
 // The circuit's surface height: its ribbon is drawn a little above the ground.
 constexpr float kPaintY = 0.12f;
+// The top of the paint on it (a paint's thickness above).
+constexpr float kPaintTop = kPaintY + 0.01f;
 
 Vec3 Dir(const std::vector<Vec3>& line, size_t i) {
   const size_t n = line.size();
   Vec3 d = line[(i + 1) % n] - line[i];
   d.y = 0;
   return glm::length(d) > 1e-4f ? glm::normalize(d) : Vec3(0, 0, 1);
+}
+
+// A flat face `size` (x, z) across, facing up at `center`'s height: the top of
+// a kerb block or a patch of paint, whose other faces nobody sees.
+void TopFace(MeshBuilder& b, Vec3 center, Vec2 size) {
+  const float hx = size.x * 0.5f, hz = size.y * 0.5f;
+  b.AddQuad({center.x - hx, center.y, center.z - hz}, {center.x - hx, center.y, center.z + hz},
+            {center.x + hx, center.y, center.z + hz}, {center.x + hx, center.y, center.z - hz}, {0, 1, 0});
 }
 
 // Red and white kerbs along both edges wherever the loop bends tighter than a
@@ -48,8 +58,7 @@ void Kerbs(MeshBuilder& b, const Circuit& c) {
         b.SetColor(((i * 4 + size_t(k)) % 2) ? art::paint::White : art::paint::Red);
         const float x = side * (c.width * 0.5f + 0.2f), z = -len * 0.5f + len * (float(k) + 0.5f) / 4;
         const float hx = 0.5f, hz = (len / 4 + 0.05f) * 0.5f, top = 0.12f;
-        b.AddQuad({x - hx, top, z - hz}, {x - hx, top, z + hz}, {x + hx, top, z + hz}, {x + hx, top, z - hz},
-                  {0, 1, 0});
+        TopFace(b, {x, top, z}, {hx * 2, hz * 2});
         for (float edge : {-hx, hx})
           b.AddQuad({x + edge, 0, z - hz}, {x + edge, 0, z + hz}, {x + edge, top, z + hz}, {x + edge, top, z - hz},
                     {edge, 0, 0});
@@ -63,14 +72,6 @@ void Kerbs(MeshBuilder& b, const Circuit& c) {
   b.ResetTransform();
 }
 
-// A patch of paint `size` (x, z) across, its top at `center`'s height plus
-// a paint's thickness: only its top is ever seen.
-void Paint(MeshBuilder& b, Vec3 center, Vec2 size) {
-  const float y = center.y + 0.01f, hx = size.x * 0.5f, hz = size.y * 0.5f;
-  b.AddQuad({center.x - hx, y, center.z - hz}, {center.x - hx, y, center.z + hz}, {center.x + hx, y, center.z + hz},
-            {center.x + hx, y, center.z - hz}, {0, 1, 0});
-}
-
 // The chequered start/finish line and a white box for every grid slot.
 void LineAndGrid(MeshBuilder& b, const Circuit& c) {
   b.SetTransform(c.startLine, math::Euler(0, c.startYaw, 0));
@@ -78,14 +79,14 @@ void LineAndGrid(MeshBuilder& b, const Circuit& c) {
   for (int row = 0; row < 2; ++row)
     for (int k = 0; k < across; ++k) {
       b.SetColor(((row + k) % 2) ? art::paint::White : kBlack);
-      Paint(b, {-c.width * 0.5f + float(k) + 0.5f, kPaintY, float(row) - 1.0f}, {1, 1});
+      TopFace(b, {-c.width * 0.5f + float(k) + 0.5f, kPaintTop, float(row) - 1.0f}, {1, 1});
     }
   b.SetColor(art::paint::White);
   for (const GridSlot& g : c.grid) {
     b.SetTransform(g.position, math::Euler(0, g.yaw, 0));
-    Paint(b, {0, kPaintY, 2.6f}, {2.6f, 0.3f});
-    Paint(b, {-1.3f, kPaintY, 1.6f}, {0.2f, 2.0f});
-    Paint(b, {1.3f, kPaintY, 1.6f}, {0.2f, 2.0f});
+    TopFace(b, {0, kPaintTop, 2.6f}, {2.6f, 0.3f});
+    TopFace(b, {-1.3f, kPaintTop, 1.6f}, {0.2f, 2.0f});
+    TopFace(b, {1.3f, kPaintTop, 1.6f}, {0.2f, 2.0f});
   }
   b.ResetTransform();
 }
